@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#include "plot/raster_canvas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <stdexcept>
+
+#include "dynamics/failure.h"
+#include "plot/canvas_coordinate.h"
+
+namespace cordalia {
+namespace {
+
+void RequireFinite(float value) {
+    if (!std::isfinite(value)) throw Failure(FailureKind::CoordinateOutOfRange, std::nullopt, {});
+}
+
+void RequireUsableExtent(float extent) {
+    RequireFinite(extent);
+    if (extent == 0.0f) throw Failure(FailureKind::ZeroScale, std::nullopt, {});
+}
+
+// Liang–Barsky against [0, w] × [0, h]; false when nothing is left.
+bool ClipToArea(double& u0, double& v0, double& u1, double& v1, double w, double h) {
+    const double du = u1 - u0;
+    const double dv = v1 - v0;
+    const double p[4] = {-du, du, -dv, dv};
+    const double q[4] = {u0, w - u0, v0, h - v0};
+    double enter = 0.0;
+    double leave = 1.0;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0.0) {
+            if (q[i] < 0.0) return false;
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0.0) {
+            enter = std::max(enter, t);
+        } else {
+            leave = std::min(leave, t);
+        }
+        if (enter > leave) return false;
+    }
+    const double su = u0;
+    const double sv = v0;
+    if (leave < 1.0) {
+        u1 = su + leave * du;
+        v1 = sv + leave * dv;
+    }
+    if (enter > 0.0) {
+        u0 = su + enter * du;
+        v0 = sv + enter * dv;
+    }
+    return true;
+}
+
+}  // namespace
+
+RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
+    : widthPixels_(widthPixels),
+      heightPixels_(heightPixels),
+      stride_((widthPixels + 3) / 4 * 4),
+      width_(static_cast<float>(widthPixels)),
+      height_(static_cast<float>(heightPixels)) {
+    if (widthPixels <= 0 || heightPixels <= 0) {
+        throw std::invalid_argument("RasterCanvas needs a positive size in pixels");
+    }
+    pixels_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(heightPixels),
+                   kWhite);
+}
+
+void RasterCanvas::Clear() { std::fill(pixels_.begin(), pixels_.end(), kWhite); }
+
+void RasterCanvas::SetScaleHeight(float height) {
+    RequireUsableExtent(height);
+    height_ = height;
+    pixelsPerUnitY_ = static_cast<double>(heightPixels_) / static_cast<double>(height);
+}
+
+void RasterCanvas::SetScaleWidth(float width) {
+    RequireUsableExtent(width);
+    width_ = width;
+    pixelsPerUnitX_ = static_cast<double>(widthPixels_) / static_cast<double>(width);
+}
+
+void RasterCanvas::SetScaleTop(float top) {
+    RequireFinite(top);
+    top_ = top;
+}
+
+void RasterCanvas::SetScaleLeft(float left) {
+    RequireFinite(left);
+    left_ = left;
+}
+
+RasterCanvas::PixelPosition RasterCanvas::ToPixels(float x, float y) const {
+    RequireFinite(x);
+    RequireFinite(y);
+    return {(static_cast<double>(x) - static_cast<double>(left_)) * pixelsPerUnitX_,
+            (static_cast<double>(y) - static_cast<double>(top_)) * pixelsPerUnitY_};
+}
+
+int RasterCanvas::ColumnOf(double u) const {
+    return static_cast<int>(std::clamp(std::floor(u), 0.0, static_cast<double>(widthPixels_ - 1)));
+}
+
+int RasterCanvas::RowOf(double v) const {
+    return static_cast<int>(std::clamp(std::floor(v), 0.0, static_cast<double>(heightPixels_ - 1)));
+}
+
+void RasterCanvas::DrawPoint(float x, float y) {
+    const PixelPosition p = ToPixels(x, y);
+    if (!(p.u >= 0.0 && p.u <= widthPixels_ && p.v >= 0.0 && p.v <= heightPixels_)) return;
+    Paint(ColumnOf(p.u), RowOf(p.v));
+}
+
+void RasterCanvas::DrawLine(float x1, float y1, float x2, float y2) {
+    PixelPosition a = ToPixels(x1, y1);
+    PixelPosition b = ToPixels(x2, y2);
+    if (!ClipToArea(a.u, a.v, b.u, b.v, widthPixels_, heightPixels_)) return;
+    PaintBresenham(ColumnOf(a.u), RowOf(a.v), ColumnOf(b.u), RowOf(b.v));
+}
+
+void RasterCanvas::PaintBresenham(int c0, int r0, int c1, int r1) {
+    const int dc = std::abs(c1 - c0);
+    const int dr = -std::abs(r1 - r0);
+    const int sc = c0 < c1 ? 1 : -1;
+    const int sr = r0 < r1 ? 1 : -1;
+    int error = dc + dr;
+    for (;;) {
+        Paint(c0, r0);
+        if (c0 == c1 && r0 == r1) return;
+        const int twice = 2 * error;
+        if (twice >= dr) {
+            error += dr;
+            c0 += sc;
+        }
+        if (twice <= dc) {
+            error += dc;
+            r0 += sr;
+        }
+    }
+}
+
+RasterCanvas::UserPoint RasterCanvas::PointAtPixel(int column, int row) const {
+    const double x = static_cast<double>(left_) + (column + 0.5) / pixelsPerUnitX_;
+    const double y = static_cast<double>(top_) + (row + 0.5) / pixelsPerUnitY_;
+    return {ToCanvasCoordinate(x), ToCanvasCoordinate(y)};
+}
+
+}  // namespace cordalia
