@@ -22,38 +22,56 @@ void RequireUsableExtent(float extent) {
     if (extent == 0.0f) throw Failure(FailureKind::ZeroScale, std::nullopt, {});
 }
 
-// Liang–Barsky against [0, w] × [0, h]; false when nothing is left.
+// Cohen–Sutherland against [0, w] × [0, h]; false when nothing is left.
+// A clipped end is put exactly on the edge it crossed, so a long segment
+// keeps its position along that edge however far outside it started.
+enum Outside : unsigned { kLeft = 1, kRight = 2, kAbove = 4, kBelow = 8 };
+
+unsigned OutsideCode(double u, double v, double w, double h) {
+    unsigned code = 0;
+    if (u < 0.0) code |= kLeft;
+    if (u > w) code |= kRight;
+    if (v < 0.0) code |= kAbove;
+    if (v > h) code |= kBelow;
+    return code;
+}
+
 bool ClipToArea(double& u0, double& v0, double& u1, double& v1, double w, double h) {
-    const double du = u1 - u0;
-    const double dv = v1 - v0;
-    const double p[4] = {-du, du, -dv, dv};
-    const double q[4] = {u0, w - u0, v0, h - v0};
-    double enter = 0.0;
-    double leave = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0.0) {
-            if (q[i] < 0.0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0.0) {
-            enter = std::max(enter, t);
+    // Each end crosses at most two edges; rounding that keeps bouncing an
+    // end between two edges at a corner ends here as a miss.
+    constexpr int kMostClips = 8;
+    unsigned code0 = OutsideCode(u0, v0, w, h);
+    unsigned code1 = OutsideCode(u1, v1, w, h);
+    for (int clip = 0; clip < kMostClips; ++clip) {
+        if ((code0 | code1) == 0) return true;
+        if ((code0 & code1) != 0) return false;
+        const bool firstEnd = code0 != 0;
+        const unsigned code = firstEnd ? code0 : code1;
+        double u, v;
+        if (code & kAbove) {
+            u = u0 + (u1 - u0) * ((0.0 - v0) / (v1 - v0));
+            v = 0.0;
+        } else if (code & kBelow) {
+            u = u0 + (u1 - u0) * ((h - v0) / (v1 - v0));
+            v = h;
+        } else if (code & kLeft) {
+            v = v0 + (v1 - v0) * ((0.0 - u0) / (u1 - u0));
+            u = 0.0;
         } else {
-            leave = std::min(leave, t);
+            v = v0 + (v1 - v0) * ((w - u0) / (u1 - u0));
+            u = w;
         }
-        if (enter > leave) return false;
+        if (firstEnd) {
+            u0 = u;
+            v0 = v;
+            code0 = OutsideCode(u0, v0, w, h);
+        } else {
+            u1 = u;
+            v1 = v;
+            code1 = OutsideCode(u1, v1, w, h);
+        }
     }
-    const double su = u0;
-    const double sv = v0;
-    if (leave < 1.0) {
-        u1 = su + leave * du;
-        v1 = sv + leave * dv;
-    }
-    if (enter > 0.0) {
-        u0 = su + enter * du;
-        v0 = sv + enter * dv;
-    }
-    return true;
+    return false;
 }
 
 }  // namespace

@@ -21,10 +21,10 @@ namespace cordalia {
 // outside [0, W] or [0, H] is not drawn.
 //
 // Lines: the segment is clipped in double precision to [0, W] × [0, H]
-// (so a segment from far outside costs no more than its visible part), and
-// the pixels of the clipped ends are joined by a Bresenham line, one pixel
-// wide and solid, both ends included, stepped from the first end to the
-// second.
+// (Cohen–Sutherland, so a segment from far outside costs no more than its
+// visible part), and the pixels of the clipped ends are joined by a
+// Bresenham line, one pixel wide and solid, both ends included, stepped
+// from the first end to the second.
 class RasterCanvas final : public PlotCanvas {
 public:
     // The user system starts as the pixel grid itself: left 0, top 0,

@@ -1,0 +1,145 @@
+// SPDX-License-Identifier: MIT
+#include "plot/viewport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "dynamics/failure.h"
+#include "dynamics/parameter_fields.h"
+#include "plot/raster_canvas.h"
+#include "tests/support/picture.h"
+#include "tests/support/recording_canvas.h"
+
+namespace cordalia {
+namespace {
+
+using testing::CanvasCall;
+using testing::Op;
+using testing::Picture;
+using testing::RecordingCanvas;
+using ::testing::ElementsAre;
+
+struct ViewportCase {
+    const char* name;
+    const char* scale;
+    const char* centreX;
+    const char* centreY;
+    float top, left;
+};
+
+class ApplyViewportTest : public ::testing::TestWithParam<ViewportCase> {};
+
+TEST_P(ApplyViewportTest, SetsTheSquareAroundTheCentreWithPlaneYUpwards) {
+    const ViewportCase& c = GetParam();
+    ParameterSheet sheet;
+    sheet.SetText(kScaleField, c.scale);
+    sheet.SetText(kCentreXField, c.centreX);
+    sheet.SetText(kCentreYField, c.centreY);
+    RecordingCanvas canvas;
+    const Viewport viewport = ApplyViewport(sheet, canvas);
+    const float scale = ReadSingle(sheet, kScaleField);
+    EXPECT_THAT(canvas.calls, ElementsAre(CanvasCall{Op::SetScaleHeight, scale}, CanvasCall{Op::SetScaleWidth, scale},
+                                          CanvasCall{Op::GetScaleHeight, scale}, CanvasCall{Op::SetScaleTop, c.top},
+                                          CanvasCall{Op::SetScaleLeft, c.left}));
+    EXPECT_EQ(viewport.scale, scale);
+    EXPECT_EQ(viewport.cx, ReadDouble(sheet, kCentreXField));
+    EXPECT_EQ(viewport.cy, ReadDouble(sheet, kCentreYField));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ApplyViewportTest,
+                         ::testing::Values(ViewportCase{"defaults", "10", "0", "0", -5, -5},
+                                           ViewportCase{"centre_away", "10", "20", "0", -5, 15},
+                                           ViewportCase{"centre_below", "4", "1,5", "-2", 0, -0.5f},
+                                           ViewportCase{"negative_scale", "-10", "1", "0", 5, 6},
+                                           // −S/2 − cy in double, rounded once to single.
+                                           ViewportCase{"rounded_once", "0,1", "0", "1e-9", static_cast<float>(-0.05000000074505806 - 1e-9), -0.05f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DrawAxes, RunEdgeToEdgeThroughThePlaneOrigin) {
+    RecordingCanvas canvas;
+    DrawAxes(canvas, Viewport{10.0f, 2.0, -1.0});
+    EXPECT_THAT(canvas.calls, ElementsAre(CanvasCall{Op::DrawLine, -3, 0, 7, 0}, CanvasCall{Op::DrawLine, 0, 6, 0, -4}));
+}
+
+TEST(ResetPlot, DrawsBothAxesThroughTheMiddleOnAClearedPlot) {
+    ParameterSheet sheet;
+    RasterCanvas canvas(9, 9);
+    canvas.DrawPoint(0.5f, 0.5f);
+    ResetPlot(sheet, canvas);
+    EXPECT_EQ(Picture(canvas),
+              "....#....\n"
+              "....#....\n"
+              "....#....\n"
+              "....#....\n"
+              "#########\n"
+              "....#....\n"
+              "....#....\n"
+              "....#....\n"
+              "....#....\n");
+}
+
+TEST(ResetPlot, AnAxisOutsideTheSquareIsNotSeen) {
+    ParameterSheet sheet;
+    sheet.SetText(kCentreXField, "20");
+    RasterCanvas canvas(5, 5);
+    ResetPlot(sheet, canvas);
+    EXPECT_EQ(Picture(canvas), ".....\n.....\n#####\n.....\n.....\n");
+}
+
+// A negative scale turns the whole picture by half a turn.
+TEST(ResetPlot, ANegativeScaleTurnsThePictureAround) {
+    RasterCanvas upright(8, 8), turned(8, 8);
+    for (auto [canvas, scale] : {std::pair{&upright, "10"}, std::pair{&turned, "-10"}}) {
+        ParameterSheet sheet;
+        sheet.SetText(kScaleField, scale);
+        sheet.SetText(kCentreXField, "1,5");
+        sheet.SetText(kCentreYField, "-0,75");
+        ResetPlot(sheet, *canvas);
+        canvas->DrawPoint(3.1f, -(-2.3f));  // plane point (3.1, −2.3)
+    }
+    for (int row = 0; row < 8; ++row) {
+        for (int column = 0; column < 8; ++column) {
+            EXPECT_EQ(upright.IsBlack(column, row), turned.IsBlack(7 - column, 7 - row)) << column << "," << row;
+        }
+    }
+}
+
+TEST(ResetPlot, ClearsBeforeReadingAFieldThatFails) {
+    ParameterSheet sheet;
+    sheet.SetText(kCentreYField, "y");
+    RecordingCanvas canvas;
+    EXPECT_THROW(ResetPlot(sheet, canvas), Failure);
+    ASSERT_FALSE(canvas.calls.empty());
+    EXPECT_EQ(canvas.calls.front().op, Op::Clear);
+    EXPECT_TRUE(canvas.Only(Op::DrawLine).empty());
+}
+
+TEST(ApplyViewportTest, RefusesAZeroScaleNamingTheField) {
+    ParameterSheet sheet;
+    sheet.SetText(kScaleField, "0,0");
+    RecordingCanvas canvas;
+    try {
+        ApplyViewport(sheet, canvas);
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Kind(), FailureKind::ZeroScale);
+        EXPECT_EQ(failure.Field(), kScaleField);
+    }
+    EXPECT_TRUE(canvas.calls.empty());
+}
+
+TEST(ApplyViewportTest, ACentreBeyondTheCanvasRangeFails) {
+    ParameterSheet sheet;
+    sheet.SetText(kCentreYField, "1e39");
+    RecordingCanvas canvas;
+    try {
+        ApplyViewport(sheet, canvas);
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Kind(), FailureKind::CoordinateOutOfRange);
+    }
+    EXPECT_TRUE(canvas.Only(Op::SetScaleTop).empty());
+}
+
+}  // namespace
+}  // namespace cordalia
