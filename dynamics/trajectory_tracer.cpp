@@ -9,6 +9,7 @@
 #include "dynamics/polynomial_field.h"
 #include "plot/canvas_coordinate.h"
 #include "plot/plot_canvas.h"
+#include "plot/raster_canvas.h"
 
 namespace cordalia {
 namespace {
@@ -16,11 +17,40 @@ namespace {
 // A trace ends when |x + cx| exceeds this many times |S + cx| (and so for y).
 constexpr double kEscapeFactor = 100.0;
 
-void ThrowOverflowUnlessFinite(double a, double b) {
-    if (!std::isfinite(a) || !std::isfinite(b)) {
-        throw Failure(FailureKind::Overflow, std::nullopt, {});
-    }
+[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() {
+    throw Failure(FailureKind::Overflow, std::nullopt, {});
 }
+
+inline void ThrowOverflowUnlessFinite(double a, double b) {
+    if (!std::isfinite(a) || !std::isfinite(b)) [[unlikely]] ThrowOverflow();
+}
+
+// The Euler steps of one trace, from a seed already drawn.
+struct Stepper {
+    const FieldCoefficients& coefficients;
+    double h, d, cx, cy, boundX, boundY, stepLimit;
+
+    template <typename Canvas>
+    void Run(Canvas& canvas, double x, double y, float canvasX, float canvasY) const {
+        for (std::int64_t k = 1;;) {
+            const FieldValue f = EvaluateField(coefficients, x, y);
+            ThrowOverflowUnlessFinite(f.p, f.q);
+            x = x + (f.p * h) * d;
+            y = y + (f.q * h) * d;
+            ThrowOverflowUnlessFinite(x, y);
+            if (std::fabs(x + cx) > boundX) break;
+            if (std::fabs(y + cy) > boundY) break;
+            // Each point is rounded for the canvas once and used for two segments.
+            const float oldX = canvasX;
+            const float oldY = canvasY;
+            canvasX = ToCanvasCoordinate(x);
+            canvasY = ToCanvasCoordinate(-y);
+            canvas.DrawLine(canvasX, canvasY, oldX, oldY);
+            ++k;
+            if (static_cast<double>(k) > stepLimit) break;
+        }
+    }
+};
 
 void Trace(const Portrait& portrait, double dx, double dy, double d) {
     const ParameterSheet& sheet = portrait.sheet;
@@ -37,7 +67,9 @@ void Trace(const Portrait& portrait, double dx, double dy, double d) {
     double x = cx + dx;
     double y = cy + dy;
     ThrowOverflowUnlessFinite(x, y);
-    canvas.DrawPoint(ToCanvasCoordinate(x), ToCanvasCoordinate(-y));
+    const float canvasX = ToCanvasCoordinate(x);
+    const float canvasY = ToCanvasCoordinate(-y);
+    canvas.DrawPoint(canvasX, canvasY);
 
     // The sheet cannot change while a trace runs, so one conversion gives
     // the points that converting at every step would; it comes after the
@@ -46,20 +78,13 @@ void Trace(const Portrait& portrait, double dx, double dy, double d) {
     const double boundX = kEscapeFactor * std::fabs(static_cast<double>(scale) + cx);
     const double boundY = kEscapeFactor * std::fabs(static_cast<double>(scale) + cy);
 
-    for (std::int64_t k = 1;; ) {
-        const FieldValue f = EvaluateField(coefficients, x, y);
-        ThrowOverflowUnlessFinite(f.p, f.q);
-        const double xOld = x;
-        const double yOld = y;
-        x = x + (f.p * h) * d;
-        y = y + (f.q * h) * d;
-        ThrowOverflowUnlessFinite(x, y);
-        if (std::fabs(x + cx) > boundX) break;
-        if (std::fabs(y + cy) > boundY) break;
-        canvas.DrawLine(ToCanvasCoordinate(x), ToCanvasCoordinate(-y), ToCanvasCoordinate(xOld),
-                        ToCanvasCoordinate(-yOld));
-        ++k;
-        if (static_cast<double>(k) > stepLimit) break;
+    // The program's own canvas is stepped with direct calls, so that its
+    // inline shortcut for sub-pixel segments costs no call per step.
+    const Stepper stepper{coefficients, h, d, cx, cy, boundX, boundY, stepLimit};
+    if (auto* raster = dynamic_cast<RasterCanvas*>(&canvas)) {
+        stepper.Run(*raster, x, y, canvasX, canvasY);
+    } else {
+        stepper.Run(canvas, x, y, canvasX, canvasY);
     }
 }
 

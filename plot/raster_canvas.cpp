@@ -13,8 +13,8 @@
 namespace cordalia {
 namespace {
 
-void RequireFinite(float value) {
-    if (!std::isfinite(value)) throw Failure(FailureKind::CoordinateOutOfRange, std::nullopt, {});
+inline void RequireFinite(float value) {
+    if (!std::isfinite(value)) [[unlikely]] ThrowCoordinateOutOfRange();
 }
 
 void RequireUsableExtent(float extent) {
@@ -89,28 +89,35 @@ RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
                    kWhite);
 }
 
-void RasterCanvas::Clear() { std::fill(pixels_.begin(), pixels_.end(), kWhite); }
+void RasterCanvas::Clear() {
+    std::fill(pixels_.begin(), pixels_.end(), kWhite);
+    markValid_ = false;
+}
 
 void RasterCanvas::SetScaleHeight(float height) {
     RequireUsableExtent(height);
     height_ = height;
+    markValid_ = false;
     pixelsPerUnitY_ = static_cast<double>(heightPixels_) / static_cast<double>(height);
 }
 
 void RasterCanvas::SetScaleWidth(float width) {
     RequireUsableExtent(width);
     width_ = width;
+    markValid_ = false;
     pixelsPerUnitX_ = static_cast<double>(widthPixels_) / static_cast<double>(width);
 }
 
 void RasterCanvas::SetScaleTop(float top) {
     RequireFinite(top);
     top_ = top;
+    markValid_ = false;
 }
 
 void RasterCanvas::SetScaleLeft(float left) {
     RequireFinite(left);
     left_ = left;
+    markValid_ = false;
 }
 
 RasterCanvas::PixelPosition RasterCanvas::ToPixels(float x, float y) const {
@@ -120,25 +127,39 @@ RasterCanvas::PixelPosition RasterCanvas::ToPixels(float x, float y) const {
             (static_cast<double>(y) - static_cast<double>(top_)) * pixelsPerUnitY_};
 }
 
-int RasterCanvas::ColumnOf(double u) const {
-    return static_cast<int>(std::clamp(std::floor(u), 0.0, static_cast<double>(widthPixels_ - 1)));
-}
-
-int RasterCanvas::RowOf(double v) const {
-    return static_cast<int>(std::clamp(std::floor(v), 0.0, static_cast<double>(heightPixels_ - 1)));
-}
-
 void RasterCanvas::DrawPoint(float x, float y) {
     const PixelPosition p = ToPixels(x, y);
-    if (!(p.u >= 0.0 && p.u <= widthPixels_ && p.v >= 0.0 && p.v <= heightPixels_)) return;
+    if (!Inside(p)) return;
     Paint(ColumnOf(p.u), RowOf(p.v));
+    SetMark(x, y);
 }
 
-void RasterCanvas::DrawLine(float x1, float y1, float x2, float y2) {
+void RasterCanvas::DrawLinePlainly(float x1, float y1, float x2, float y2) {
     PixelPosition a = ToPixels(x1, y1);
     PixelPosition b = ToPixels(x2, y2);
     if (!ClipToArea(a.u, a.v, b.u, b.v, widthPixels_, heightPixels_)) return;
     PaintBresenham(ColumnOf(a.u), RowOf(a.v), ColumnOf(b.u), RowOf(b.v));
+}
+
+void RasterCanvas::DrawLineAndMark(float x1, float y1, float x2, float y2) {
+    DrawLinePlainly(x1, y1, x2, y2);
+    SetMark(x1, y1);
+}
+
+void RasterCanvas::SetMark(float x, float y) {
+    const PixelPosition p = ToPixels(x, y);
+    markValid_ = Inside(p);
+    if (!markValid_) return;
+    markX_ = x;
+    markY_ = y;
+    const int column = ColumnOf(p.u);
+    const int row = RowOf(p.v);
+    const auto upper = [](int index, int count) {
+        return index + 1 < count ? static_cast<double>(index + 1)
+                                 : std::nextafter(static_cast<double>(count), INFINITY);
+    };
+    mark_ = {{static_cast<double>(column), static_cast<double>(row)},
+             {upper(column, widthPixels_), upper(row, heightPixels_)}};
 }
 
 void RasterCanvas::PaintBresenham(int c0, int r0, int c1, int r1) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -37,8 +39,19 @@ public:
     float GetScaleHeight() const override { return height_; }
     void SetScaleTop(float top) override;
     void SetScaleLeft(float left) override;
-    void DrawLine(float x1, float y1, float x2, float y2) override;
+    // Euler steps are mostly far shorter than a pixel, and the tracer draws
+    // each segment back to the point it drew the step before. When that point
+    // is the mark (the last point drawn whose pixel is painted) and the new
+    // point lies in the same pixel, the plain path would only paint that
+    // pixel again. Inline, so that the tracer's loop makes no call for it.
+    void DrawLine(float x1, float y1, float x2, float y2) override {
+        if (ExtendsMark(x1, y1, x2, y2)) return;
+        DrawLineAndMark(x1, y1, x2, y2);
+    }
     void DrawPoint(float x, float y) override;
+
+    // DrawLine without any shortcut: the reference its fast path must equal.
+    void DrawLinePlainly(float x1, float y1, float x2, float y2);
 
     struct UserPoint {
         float x, y;
@@ -67,8 +80,27 @@ private:
         double u, v;
     };
     PixelPosition ToPixels(float x, float y) const;
-    int ColumnOf(double u) const;
-    int RowOf(double v) const;
+    bool Inside(PixelPosition p) const {
+        return p.u >= 0.0 && p.u <= widthPixels_ && p.v >= 0.0 && p.v <= heightPixels_;
+    }
+    bool ExtendsMark(float x1, float y1, float x2, float y2) {
+        if (!(markValid_ && x2 == markX_ && y2 == markY_)) return false;
+        const double u = (static_cast<double>(x1) - static_cast<double>(left_)) * pixelsPerUnitX_;
+        const double v = (static_cast<double>(y1) - static_cast<double>(top_)) * pixelsPerUnitY_;
+        // A NaN or infinite end fails these tests and goes the plain way,
+        // which refuses it.
+        if (!(u >= mark_.low.u && u < mark_.high.u && v >= mark_.low.v && v < mark_.high.v)) return false;
+        markX_ = x1;
+        markY_ = y1;
+        return true;
+    }
+    void DrawLineAndMark(float x1, float y1, float x2, float y2);
+    void SetMark(float x, float y);
+    // Only ever asked of positions inside [0, W] × [0, H], up to the
+    // rounding of clipping, where truncation is floor (std::floor is a
+    // library call on baseline x86-64, and this runs once a step).
+    int ColumnOf(double u) const { return std::clamp(static_cast<int>(u), 0, widthPixels_ - 1); }
+    int RowOf(double v) const { return std::clamp(static_cast<int>(v), 0, heightPixels_ - 1); }
     std::size_t Offset(int column, int row) const {
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_) +
                static_cast<std::size_t>(column);
@@ -86,6 +118,18 @@ private:
     float height_;
     double pixelsPerUnitX_ = 1.0;  // W / width
     double pixelsPerUnitY_ = 1.0;  // H / height
+
+    // The last point drawn whose pixel is painted, for DrawLine's shortcut.
+    // Any change of the mapping or of the picture forgets it.
+    // The marked pixel is kept as the half-open box of positions that
+    // ColumnOf and RowOf send to it; the last column and row reach up to
+    // and including the edge.
+    struct PixelBox {
+        PixelPosition low, high;
+    };
+    bool markValid_ = false;
+    float markX_ = 0.0f, markY_ = 0.0f;
+    PixelBox mark_{};
 };
 
 }  // namespace cordalia

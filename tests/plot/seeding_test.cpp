@@ -98,7 +98,9 @@ TEST(TracePressedPoint, ReadsThePressInTheMappingOfThePreviousAction) {
     }
     const std::string after = Picture(canvas);
     for (std::size_t i = 0; i < before.size(); ++i) {
-        if (before[i] == '#') ASSERT_EQ(after[i], '#') << "nothing is cleared";
+        if (before[i] == '#') {
+            ASSERT_EQ(after[i], '#') << "nothing is cleared";
+        }
     }
 }
 
