@@ -1,0 +1,121 @@
+# SPDX-License-Identifier: MIT
+# The programs' identity: icon, version data and desktop entry.
+#
+#   cordalia_icon_files(<out_var>)
+#       Sets <out_var> to the generated files, cordalia.ico first, then one
+#       PNG per size in cordalia_icon_sizes(). The first call, from whichever
+#       directory comes first, defines the drawing tool and the one rule that
+#       draws them; the target `cordalia_icon` builds them.
+#
+#   cordalia_add_identity(<target> <program_name> [DISPLAY_NAME <text>])
+#       Gives <target> the icon as the resource :/cordalia/cordalia.ico, on
+#       Windows the version data and the executable's icon, and on other
+#       Unix systems installs <program_name>.desktop and the icon theme's
+#       images named <program_name>.png.
+include_guard(GLOBAL)
+include(GNUInstallDirs)
+
+# Kept equal to the sizes make_icon.cpp writes.
+function(cordalia_icon_sizes out_var)
+    set(${out_var} 16 32 48 64 128 PARENT_SCOPE)
+endfunction()
+
+function(cordalia_icon_files out_var)
+    # One fixed place, so that every directory asking for the icon gets the
+    # same files and no file has two rules.
+    set(dir "${CMAKE_BINARY_DIR}/identity")
+    cordalia_icon_sizes(sizes)
+    set(files "${dir}/cordalia.ico")
+    foreach(size IN LISTS sizes)
+        list(APPEND files "${dir}/cordalia-${size}.png")
+    endforeach()
+
+    if(NOT TARGET cordalia_make_icon)
+        add_executable(cordalia_make_icon "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_icon.cpp")
+        target_compile_features(cordalia_make_icon PRIVATE cxx_std_20)
+        # A build tool without Qt: the including directory may have turned
+        # the Qt generators on for its own targets.
+        set_target_properties(cordalia_make_icon PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+        add_custom_command(
+            OUTPUT ${files}
+            COMMAND cordalia_make_icon "${dir}"
+            DEPENDS cordalia_make_icon
+            COMMENT "Drawing the programs' icon"
+            VERBATIM)
+        add_custom_target(cordalia_icon DEPENDS ${files})
+    endif()
+    # Under an old CMP0118 a file counts as generated only in the directory
+    # that made the rule; the caller's directory must know it too.
+    set_source_files_properties(${files} PROPERTIES GENERATED TRUE)
+    set(${out_var} ${files} PARENT_SCOPE)
+endfunction()
+
+function(cordalia_add_identity target program_name)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "DISPLAY_NAME" "")
+    if(arg_UNPARSED_ARGUMENTS)
+        message(FATAL_ERROR "cordalia_add_identity: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
+    endif()
+    if(NOT arg_DISPLAY_NAME)
+        if(program_name MATCHES "^cordalia-(.+)$")
+            set(arg_DISPLAY_NAME "Cordalia de Fase (${CMAKE_MATCH_1})")
+        else()
+            set(arg_DISPLAY_NAME "${program_name}")
+        endif()
+    endif()
+
+    cordalia_icon_files(files)
+    list(GET files 0 ico)
+    cmake_path(GET ico PARENT_PATH icon_dir)
+    set_source_files_properties(${files} TARGET_DIRECTORY ${target} PROPERTIES GENERATED TRUE)
+    # The resource rule only names the file; the order comes from the target.
+    add_dependencies(${target} cordalia_icon)
+
+    # Qt names the generated .qrc after the resource, so each target needs
+    # its own name or two programs in one directory would share one file.
+    string(MAKE_C_IDENTIFIER "${target}_icon" resource_name)
+    qt_add_resources(${target} "${resource_name}"
+        PREFIX "/cordalia"
+        BASE "${icon_dir}"
+        FILES "${ico}")
+
+    # The version data comes from the project, so a new release changes it
+    # in one place. Its text form is "major.minor" with two minor digits.
+    foreach(part MAJOR MINOR PATCH TWEAK)
+        set(v "${PROJECT_VERSION_${part}}")
+        if(v STREQUAL "")
+            set(v 0)
+        endif()
+        set(CORDALIA_VERSION_${part} "${v}")
+    endforeach()
+    if(PROJECT_VERSION STREQUAL "")
+        message(FATAL_ERROR "cordalia_add_identity: project() has no VERSION")
+    endif()
+    set(CORDALIA_VERSION_TEXT "${CORDALIA_VERSION_MAJOR}.")
+    if(CORDALIA_VERSION_MINOR LESS 10)
+        string(APPEND CORDALIA_VERSION_TEXT "0")
+    endif()
+    string(APPEND CORDALIA_VERSION_TEXT "${CORDALIA_VERSION_MINOR}")
+
+    set(CORDALIA_PROGRAM_NAME "${program_name}")
+    set(CORDALIA_DISPLAY_NAME "${arg_DISPLAY_NAME}")
+    set(CORDALIA_ICON_PATH "${ico}")
+    set(template_dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
+
+    if(WIN32)
+        set(rc "${CMAKE_CURRENT_BINARY_DIR}/${program_name}.rc")
+        configure_file("${template_dir}/version.rc.in" "${rc}" @ONLY)
+        # The resource compiler does not report the icon as a dependency.
+        set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${ico}")
+        target_sources(${target} PRIVATE "${rc}")
+    elseif(UNIX AND NOT APPLE)
+        set(desktop "${CMAKE_CURRENT_BINARY_DIR}/${program_name}.desktop")
+        configure_file("${template_dir}/program.desktop.in" "${desktop}" @ONLY)
+        install(FILES "${desktop}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+        cordalia_icon_sizes(sizes)
+        foreach(size IN LISTS sizes)
+            install(FILES "${icon_dir}/cordalia-${size}.png"
+                DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+                RENAME "${program_name}.png")
+        endforeach()
+    endif()
+endfunction()
