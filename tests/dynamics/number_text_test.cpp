@@ -95,7 +95,9 @@ TEST_P(ReadsSingle, RoundedOnceToSingle) {
     const SingleCase& c = GetParam();
     const ParsedNumber<float> parsed = ParseSingle(c.text, ",");
     ASSERT_EQ(parsed.error, c.error);
-    if (c.error == NumberError::None) EXPECT_EQ(std::bit_cast<std::uint32_t>(parsed.value), c.bits);
+    if (c.error == NumberError::None) {
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(parsed.value), c.bits);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

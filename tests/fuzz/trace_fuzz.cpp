@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+// Short runs on random sheets: start-up reset, a grid run and a press, on
+// the program's canvas and on the plain one. Whatever the texts, a run ends
+// with a Failure or normally, the caption reads "Listo!", and the two
+// canvases hold the same picture.
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "dynamics/failure.h"
+#include "dynamics/parameter_fields.h"
+#include "plot/raster_canvas.h"
+#include "plot/seeding.h"
+#include "plot/viewport.h"
+#include "tests/support/plain_canvas.h"
+#include "tests/support/recording_canvas.h"
+
+namespace {
+
+constexpr int kCanvasPixels = 37;
+constexpr int kLongestLimit = 200;  // steps per half-curve, so a run stays short
+
+using cordalia::FieldId;
+
+// The data is the 25 texts, separated by newlines; missing ones keep their
+// defaults. The step limit is replaced by a small whole number so that no
+// input makes the run long.
+cordalia::ParameterSheet SheetFrom(const std::string& data) {
+    cordalia::ParameterSheet sheet;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < cordalia::kFieldCount && start <= data.size(); ++i) {
+        const std::size_t end = std::min(data.find('\n', start), data.size());
+        sheet.SetText(cordalia::FieldAt(i), data.substr(start, end - start));
+        start = end + 1;
+    }
+    const std::string& limit = sheet.Text(cordalia::kStepLimitField);
+    std::size_t steps = 0;
+    for (char c : limit) steps = (steps * 31 + static_cast<unsigned char>(c)) % (kLongestLimit + 1);
+    sheet.SetText(cordalia::kStepLimitField, limit.empty() ? "" : std::to_string(steps));
+    return sheet;
+}
+
+void Run(const cordalia::ParameterSheet& sheet, cordalia::PlotCanvas& canvas, int pressColumn, int pressRow,
+         const cordalia::RasterCanvas& image) {
+    cordalia::testing::RecordingCaption caption;
+    const cordalia::Portrait portrait{sheet, canvas, caption};
+    const auto attempt = [&](auto action) {
+        try {
+            action();
+        } catch (const cordalia::Failure&) {
+        }
+        if (!caption.captions.empty() && caption.captions.back() != cordalia::kRunCaption) std::abort();
+    };
+    attempt([&] { cordalia::ResetPlot(sheet, canvas); });
+    attempt([&] { cordalia::DrawSeedGrid(portrait); });
+    attempt([&] {
+        const auto p = image.PointAtPixel(pressColumn, pressRow);
+        cordalia::TracePressedPoint(portrait, p.x, p.y);
+    });
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < 2 || size > 4096) return 0;
+    const int column = data[0] % kCanvasPixels, row = data[1] % kCanvasPixels;
+    const cordalia::ParameterSheet sheet = SheetFrom(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
+    cordalia::RasterCanvas fast(kCanvasPixels, kCanvasPixels);
+    cordalia::testing::PlainRasterCanvas plain(kCanvasPixels, kCanvasPixels);
+    Run(sheet, fast, column, row, fast);
+    Run(sheet, plain, column, row, plain.image);
+    for (int y = 0; y < kCanvasPixels; ++y) {
+        for (int x = 0; x < kCanvasPixels; ++x) {
+            if (fast.IsBlack(x, y) != plain.image.IsBlack(x, y)) std::abort();
+        }
+    }
+    return 0;
+}
