@@ -42,6 +42,10 @@ std::string Compose(FailureKind kind, std::optional<FieldId> field, const std::s
         return "Las cuentas se desbordaron: la trayectoria creció más allá de lo que el "
                "programa puede calcular y se detuvo.";
     case FailureKind::CoordinateOutOfRange:
+        if (field) {
+            return subject + " contiene " + Quote(text) +
+                   ", que deja el cuadrado visible demasiado lejos para dibujarlo.";
+        }
         return "Un punto queda demasiado lejos para dibujarlo: el centro, la escala o la "
                "trayectoria salen del rango del dibujo, y el dibujo se detuvo.";
     }

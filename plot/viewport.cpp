@@ -1,11 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "plot/viewport.h"
 
+#include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
 #include "plot/canvas_coordinate.h"
 #include "plot/plot_canvas.h"
 
 namespace cordalia {
+namespace {
+
+// A centre too far out for the canvas's singles is the fault of the field
+// that holds it, and the message says which.
+float EdgeFromCentre(double edge, const ParameterSheet& sheet, FieldId centreField) {
+    try {
+        return ToCanvasCoordinate(edge);
+    } catch (const Failure&) {
+        throw Failure(FailureKind::CoordinateOutOfRange, centreField, sheet.Text(centreField));
+    }
+}
+
+}  // namespace
+
 Viewport ApplyViewport(const ParameterSheet& sheet, PlotCanvas& canvas) {
     canvas.SetScaleHeight(ReadScale(sheet));
     canvas.SetScaleWidth(ReadScale(sheet));
@@ -13,8 +28,8 @@ Viewport ApplyViewport(const ParameterSheet& sheet, PlotCanvas& canvas) {
     const double cy = ReadDouble(sheet, kCentreYField);
     const double cx = ReadDouble(sheet, kCentreXField);
     const double half = static_cast<double>(scale) / 2.0;
-    canvas.SetScaleTop(ToCanvasCoordinate(-half - cy));
-    canvas.SetScaleLeft(ToCanvasCoordinate(-half + cx));
+    canvas.SetScaleTop(EdgeFromCentre(-half - cy, sheet, kCentreYField));
+    canvas.SetScaleLeft(EdgeFromCentre(-half + cx, sheet, kCentreXField));
     return {scale, cx, cy};
 }
 

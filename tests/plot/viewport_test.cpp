@@ -137,6 +137,8 @@ TEST(ApplyViewportTest, ACentreBeyondTheCanvasRangeFails) {
         FAIL() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Kind(), FailureKind::CoordinateOutOfRange);
+        EXPECT_EQ(failure.Field(), kCentreYField);
+        EXPECT_THAT(std::string(failure.what()), ::testing::HasSubstr("«Y del Centro» contiene «1e39»"));
     }
     EXPECT_TRUE(canvas.Only(Op::SetScaleTop).empty());
 }
