@@ -13,7 +13,6 @@
 #       Unix systems installs <program_name>.desktop and the icon theme's
 #       images named <program_name>.png.
 include_guard(GLOBAL)
-include(GNUInstallDirs)
 
 # Kept equal to the sizes make_icon.cpp writes.
 function(cordalia_icon_sizes out_var)
@@ -52,6 +51,9 @@ endfunction()
 
 function(cordalia_add_identity target program_name)
     cmake_parse_arguments(PARSE_ARGV 2 arg "" "DISPLAY_NAME" "")
+    # Here and not beside the include guard: the install directories are
+    # set per directory, and the file may have been read from another one.
+    include(GNUInstallDirs)
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "cordalia_add_identity: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include "window/main_window.h"
+#include "window/window_layout.h"
+
+namespace cordalia {
+
+inline constexpr const char* kVersionText = "1.00";
+
+// What both programs do; they differ only in their name and their layout.
+inline int RunProgram(int argc, char** argv, const char* programName, const WindowLayout& layout) {
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QString::fromLatin1(programName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersionText));
+    // Matches the installed desktop entry, so the desktop shows its icon.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(programName));
+    Form1 form(layout);
+    form.ShowInStartState();
+    return QApplication::exec();
+}
+
+}  // namespace cordalia

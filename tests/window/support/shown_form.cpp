@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: MIT
+#include "tests/window/support/shown_form.h"
+
+#include <QTest>
+
+#include "dynamics/parameter_fields.h"
+
+namespace cordalia::testing {
+
+const WindowLayout& LayoutNamed(const QString& name) {
+    return name == QLatin1String("800") ? CompactLayout() : LargeLayout();
+}
+
+ShownForm::ShownForm(const WindowLayout& layout) : reports_(std::make_shared<QStringList>()) {
+    std::shared_ptr<QStringList> reports = reports_;
+    form_ = std::make_unique<Form1>(
+        layout, [reports](QWidget&, const QString& message) { reports->append(message); });
+    form_->ShowInStartState();
+    if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window never became active");
+}
+
+ShownForm::~ShownForm() = default;
+
+PlotView* ShownForm::Picture1() const { return form_->findChild<PlotView*>(QStringLiteral("Picture1")); }
+
+QPushButton* ShownForm::Command1() const {
+    return form_->findChild<QPushButton*>(QStringLiteral("Command1"));
+}
+
+QPushButton* ShownForm::Command2() const {
+    return form_->findChild<QPushButton*>(QStringLiteral("Command2"));
+}
+
+QLineEdit* ShownForm::Text(FieldId id) const {
+    return form_->findChild<QLineEdit*>(QString::fromUtf8(InfoOf(id).name.data(),
+                                                          static_cast<qsizetype>(InfoOf(id).name.size())));
+}
+
+QLabel* ShownForm::Label1(int index) const {
+    return form_->findChild<QLabel*>(QStringLiteral("Label1(%1)").arg(index));
+}
+
+void ShownForm::Type(FieldId id, const QString& text) const {
+    QLineEdit* field = Text(id);
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+}
+
+void ShownForm::ClickRun() const { QTest::mouseClick(Command1(), Qt::LeftButton); }
+
+void ShownForm::ClickClear() const { QTest::mouseClick(Command2(), Qt::LeftButton); }
+
+void ShownForm::PressPlot(int column, int row, Qt::MouseButton button,
+                          Qt::KeyboardModifiers modifiers) const {
+    QTest::mousePress(Picture1(), button, modifiers, QPoint(column, row));
+    QTest::mouseRelease(Picture1(), button, modifiers, QPoint(column, row));
+}
+
+QImage ShownForm::ShownPlot() const {
+    return Picture1()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+}
+
+QStringList ShownForm::FieldTexts() const {
+    QStringList texts;
+    for (std::size_t i = 0; i < kFieldCount; ++i) texts << Text(FieldAt(i))->text();
+    return texts;
+}
+
+}  // namespace cordalia::testing

@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+#include "dynamics/field_id.h"
+#include "window/main_window.h"
+#include "window/plot_view.h"
+#include "window/window_layout.h"
+
+namespace cordalia::testing {
+
+// The layout of one program, by the name the test rows use: "1024" or "800".
+const WindowLayout& LayoutNamed(const QString& name);
+
+// Form1 as the program shows it, active, with failures recorded instead of
+// shown in a modal box that would wait for a click.
+class ShownForm {
+public:
+    explicit ShownForm(const WindowLayout& layout = LargeLayout());
+    ~ShownForm();
+
+    Form1& Form() { return *form_; }
+    PlotView* Picture1() const;
+    QPushButton* Command1() const;
+    QPushButton* Command2() const;
+    QLineEdit* Text(FieldId id) const;
+    QLabel* Label1(int index) const;
+
+    // Types over the whole text of the field, as a user would.
+    void Type(FieldId id, const QString& text) const;
+    void ClickRun() const;
+    void ClickClear() const;
+    void PressPlot(int column, int row, Qt::MouseButton button = Qt::LeftButton,
+                   Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+
+    // What Picture1 shows, as grey levels, rendered through its paint event.
+    QImage ShownPlot() const;
+    QStringList FieldTexts() const;
+    const QStringList& Reports() const { return *reports_; }
+
+private:
+    std::shared_ptr<QStringList> reports_;
+    std::unique_ptr<Form1> form_;
+};
+
+}  // namespace cordalia::testing
