@@ -37,7 +37,8 @@ std::string Compose(FailureKind kind, std::optional<FieldId> field, const std::s
                ", un número demasiado grande para las cuentas del programa.";
     case FailureKind::ZeroScale:
         if (!field) return "La escala no puede ser cero.";
-        return "La escala no puede ser cero: " + Quote(text) + " no deja ningún cuadrado visible.";
+        return subject + " contiene " + Quote(text) +
+               ": la escala no puede ser cero, no dejaría ningún cuadrado visible.";
     case FailureKind::Overflow:
         return "Las cuentas se desbordaron: la trayectoria creció más allá de lo que el "
                "programa puede calcular y se detuvo.";

@@ -1,0 +1,242 @@
+// SPDX-License-Identifier: MIT
+// Every field, every kind of bad text, every action that reads the field:
+// one message naming the field, the program goes on with "Listo!", the
+// texts stay as typed and the plot keeps what was drawn up to the failure.
+// Texts that are numbers are read as numbers, and extreme values either
+// draw or fail with a message, never anything else.
+#include <QApplication>
+#include <QTest>
+
+#include "dynamics/parameter_fields.h"
+#include "dynamics/trajectory_tracer.h"
+#include "tests/window/support/reference_plot.h"
+#include "tests/window/support/shown_form.h"
+
+using namespace cordalia;
+using namespace cordalia::testing;
+
+namespace {
+
+enum class Action { Run, Clear, Press };
+const QPoint kPressed(350, 180);
+
+struct BadText {
+    const char* name;
+    QString text;
+};
+
+QList<BadText> BadTexts() {
+    return {
+        {"empty", ""},
+        {"blank", " "},
+        {"word", "abc"},
+        {"two marks", "1,2,3"},
+        {"two points", "1.2.3"},
+        {"double sign", "--1"},
+        {"sign after", "1-"},
+        {"bare exponent", "1e"},
+        {"too large", "1e999"},
+        {"too large negative", "-1e999"},
+        {"inf", "inf"},
+        {"nan", "nan"},
+        {"hexadecimal", "0x10"},
+        {"inner blank", "1 2"},
+        {"arabic digits", QString::fromUtf8("\u0661\u0662")},
+        {"ten thousand digits", QString(10000, QLatin1Char('7'))},
+    };
+}
+
+// Start-up and "Borrar Todo" read the scale and the centre; "Listo!" and a
+// press read every field.
+bool Reads(Action action, FieldId field) {
+    return action != Action::Clear || field == kScaleField || field == kCentreXField || field == kCentreYField;
+}
+
+const char* NameOf(Action action) {
+    switch (action) {
+    case Action::Run: return "Listo!";
+    case Action::Clear: return "Borrar Todo";
+    case Action::Press: return "press";
+    }
+    return "";
+}
+
+void Act(const ShownForm& shown, ReferencePlot& expected, Action action) {
+    switch (action) {
+    case Action::Run:
+        shown.ClickRun();
+        expected.Run();
+        break;
+    case Action::Clear:
+        shown.ClickClear();
+        expected.Clear();
+        break;
+    case Action::Press:
+        shown.PressPlot(kPressed.x(), kPressed.y());
+        expected.Press(kPressed.x(), kPressed.y());
+        break;
+    }
+}
+
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The words by which the message must name the field.
+QStringList NamesOf(FieldId id) {
+    const FieldInfo& info = InfoOf(id);
+    if (!info.isCoefficient) return {"«" + Q(info.caption) + "»"};
+    if (info.caption.empty()) return {"constante", Q(info.equation)};
+    return {"coeficiente de " + Q(info.caption), Q(info.equation)};
+}
+
+// A window after a run with the default sheet, so that a failing action has
+// a picture to keep, and the core's picture of the same actions beside it.
+struct Scene {
+    ShownForm shown;
+    ReferencePlot expected{LargeLayout()};
+
+    Scene() {
+        expected.Load();
+        Act(shown, expected, Action::Run);
+    }
+    void Set(FieldId id, const QString& text) {
+        shown.Text(id)->setText(text);
+        expected.Sheet().SetText(id, text.toStdString());
+    }
+};
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Action)
+
+class WindowBadInputTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void badTextIsReportedAndNothingIsLost_data();
+    void badTextIsReportedAndNothingIsLost();
+    void numbersInOtherFormsAreRead_data();
+    void numbersInOtherFormsAreRead();
+    void extremeValuesDrawOrFailCleanly_data();
+    void extremeValuesDrawOrFailCleanly();
+};
+
+void WindowBadInputTest::badTextIsReportedAndNothingIsLost_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Action>("action");
+    for (std::size_t i = 0; i < kFieldCount; ++i) {
+        const FieldId field = FieldAt(i);
+        QList<BadText> texts = BadTexts();
+        if (field == kScaleField) texts += {{"zero", "0"}, {"beyond single", "1e39"}};
+        for (const BadText& bad : texts) {
+            for (const Action action : {Action::Clear, Action::Run, Action::Press}) {
+                if (!Reads(action, field)) continue;
+                QTest::addRow("%s %s %s", InfoOf(field).name.data(), bad.name, NameOf(action))
+                    << static_cast<int>(field) << bad.text << action;
+            }
+        }
+    }
+}
+
+void WindowBadInputTest::badTextIsReportedAndNothingIsLost() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(Action, action);
+    const FieldId id = static_cast<FieldId>(field);
+
+    Scene scene;
+    scene.Set(id, text);
+    const QStringList typed = scene.shown.FieldTexts();
+    Act(scene.shown, scene.expected, action);
+
+    QCOMPARE(scene.shown.Reports().size(), 1);
+    const QString& message = scene.shown.Reports().first();
+    for (const QString& name : NamesOf(id)) {
+        QVERIFY2(message.contains(name, Qt::CaseInsensitive), qPrintable(message + " does not name " + name));
+    }
+    if (!text.trimmed().isEmpty()) {
+        QVERIFY2(message.contains("«" + text.left(20)), qPrintable(message + " does not quote the text"));
+    }
+    QCOMPARE(scene.shown.Command1()->text(), Q(kRunCaption));
+    QCOMPARE(scene.shown.FieldTexts(), typed);
+    QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scene.expected.Image()), 0);
+    QCOMPARE(QApplication::focusWidget(), scene.shown.Text(id));
+
+    // The program goes on: put right, the same action works.
+    scene.Set(id, Q(InfoOf(id).defaultText));
+    Act(scene.shown, scene.expected, action);
+    QCOMPARE(scene.shown.Reports().size(), 1);
+    QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scene.expected.Image()), 0);
+}
+
+void WindowBadInputTest::numbersInOtherFormsAreRead_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    for (const FieldId field : {kScaleField, kCentreXField, kStepLimitField, kStepField, FieldId::Text20}) {
+        for (const char* text : {" 5 ", "+5", "5e-1", "0.5", "0,5"}) {
+            QTest::addRow("%s «%s»", InfoOf(field).name.data(), text) << static_cast<int>(field) << QString(text);
+        }
+    }
+}
+
+void WindowBadInputTest::numbersInOtherFormsAreRead() {
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    Scene scene;
+    scene.Set(static_cast<FieldId>(field), text);
+    Act(scene.shown, scene.expected, Action::Run);
+    QVERIFY2(scene.shown.Reports().isEmpty(), qPrintable(scene.shown.Reports().join("; ")));
+    QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scene.expected.Image()), 0);
+}
+
+void WindowBadInputTest::extremeValuesDrawOrFailCleanly_data() {
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QStringList>("texts");
+    // What the message must say, after "Listo!" and after a press in the
+    // middle of the previous picture; empty: it draws without a message.
+    QTest::addColumn<QString>("saidOnRun");
+    QTest::addColumn<QString>("saidOnPress");
+    // The first step leaves the escape region: a normal end.
+    QTest::newRow("huge cubic coefficients") << QList<int>{int(FieldId::Text20), int(FieldId::Text19)}
+                                             << QStringList{"1e300", "1e300"} << "" << "";
+    QTest::newRow("cubic coefficients that overflow") << QList<int>{int(FieldId::Text20), int(FieldId::Text19)}
+                                                      << QStringList{"1e308", "1e308"} << "desbordaron"
+                                                      << "desbordaron";
+    QTest::newRow("huge constant terms") << QList<int>{int(FieldId::Text17), int(FieldId::Text16)}
+                                         << QStringList{"1e300", "-1e300"} << "" << "";
+    QTest::newRow("huge step") << QList<int>{int(kStepField)} << QStringList{"1e300"} << "" << "";
+    QTest::newRow("centre beyond the canvas") << QList<int>{int(kCentreXField)} << QStringList{"1e300"}
+                                              << "«X del Centro»" << "«X del Centro»";
+    QTest::newRow("centre near the canvas's limit") << QList<int>{int(kCentreYField)} << QStringList{"1e38"}
+                                                    << "" << "";
+    QTest::newRow("scale near the single limit") << QList<int>{int(kScaleField)} << QStringList{"3e38"} << ""
+                                                 << "";
+    // The grid's seeds lie far out, where x³ times the step overflows; the
+    // press is read in the previous, default mapping, near the origin.
+    QTest::newRow("huge step with a huge scale") << QList<int>{int(kStepField), int(kScaleField)}
+                                                 << QStringList{"1e300", "3e38"} << "desbordaron" << "";
+}
+
+void WindowBadInputTest::extremeValuesDrawOrFailCleanly() {
+    QFETCH(QList<int>, fields);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, saidOnRun);
+    QFETCH(QString, saidOnPress);
+    for (const Action action : {Action::Run, Action::Press}) {
+        const QString& said = action == Action::Run ? saidOnRun : saidOnPress;
+        Scene scene;
+        for (qsizetype i = 0; i < fields.size(); ++i) scene.Set(static_cast<FieldId>(fields[i]), texts[i]);
+        Act(scene.shown, scene.expected, action);
+        if (said.isEmpty()) {
+            QVERIFY2(scene.shown.Reports().isEmpty(), qPrintable(scene.shown.Reports().join("; ")));
+        } else {
+            QCOMPARE(scene.shown.Reports().size(), 1);
+            QVERIFY2(scene.shown.Reports().first().contains(said), qPrintable(scene.shown.Reports().first()));
+        }
+        QCOMPARE(scene.shown.Command1()->text(), Q(kRunCaption));
+        QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scene.expected.Image()), 0);
+    }
+}
+
+QTEST_MAIN(WindowBadInputTest)
+#include "window_bad_input_test.moc"
