@@ -309,8 +309,13 @@ void Form1::Command2Click() {
     RunHandler([](const Portrait& portrait) { ResetPlot(portrait.sheet, portrait.canvas); });
 }
 
-void Form1::Picture1MouseDown(float x, float y) {
-    RunHandler([x, y](const Portrait& portrait) { TracePressedPoint(portrait, x, y); });
+void Form1::Picture1MouseDown(int column, int row) {
+    RunHandler([this, column, row](const Portrait& portrait) {
+        // Before the handler applies its own mapping: the press belongs to
+        // the one the previous action left.
+        const RasterCanvas::UserPoint pressed = picture1_->Canvas().PointAtPixel(column, row);
+        TracePressedPoint(portrait, pressed.x, pressed.y);
+    });
 }
 
 }  // namespace cordalia

@@ -57,7 +57,7 @@ private:
     void Load();
     void Command1Click();
     void Command2Click();
-    void Picture1MouseDown(float x, float y);
+    void Picture1MouseDown(int column, int row);
 
     ParameterSheet CurrentSheet() const;
     void RunHandler(const std::function<void(const Portrait&)>& routine);

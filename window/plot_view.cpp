@@ -28,14 +28,11 @@ void PlotView::paintEvent(QPaintEvent* event) {
 }
 
 void PlotView::mousePressEvent(QMouseEvent* event) {
-    // Read before anything runs: the handler applies a new mapping before it
-    // uses the point, and the point belongs to the old one.
     const QPointF at = event->position();
     const int column = std::clamp(static_cast<int>(std::floor(at.x())), 0, canvas_.Width() - 1);
     const int row = std::clamp(static_cast<int>(std::floor(at.y())), 0, canvas_.Height() - 1);
-    const RasterCanvas::UserPoint point = canvas_.PointAtPixel(column, row);
     event->accept();
-    emit MouseDown(point.x, point.y);
+    emit MouseDown(column, row);
 }
 
 }  // namespace cordalia

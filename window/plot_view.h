@@ -19,9 +19,11 @@ public:
     const RasterCanvas& Canvas() const { return canvas_; }
 
 signals:
-    // The user point under the pressed pixel, in the mapping in force when
-    // the button went down.
-    void MouseDown(float x, float y);
+    // The pressed pixel. Its user point is read by the handler, first of
+    // all, so in the mapping in force when the button went down; reading it
+    // can fail (a mapping that reaches beyond the singles), and only the
+    // handler reports failures.
+    void MouseDown(int column, int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

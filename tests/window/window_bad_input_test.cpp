@@ -118,6 +118,7 @@ private slots:
     void numbersInOtherFormsAreRead();
     void extremeValuesDrawOrFailCleanly_data();
     void extremeValuesDrawOrFailCleanly();
+    void aPressBeyondTheSinglesIsReported();
 };
 
 void WindowBadInputTest::badTextIsReportedAndNothingIsLost_data() {
@@ -236,6 +237,23 @@ void WindowBadInputTest::extremeValuesDrawOrFailCleanly() {
         QCOMPARE(scene.shown.Command1()->text(), Q(kRunCaption));
         QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scene.expected.Image()), 0);
     }
+}
+
+// A scale and a centre that are singles each, but whose square reaches
+// beyond them: "Listo!" fails at the axes and leaves that mapping, in which
+// the right part of the plot has no single coordinate. A press there is
+// reported like any other failure.
+void WindowBadInputTest::aPressBeyondTheSinglesIsReported() {
+    Scene scene;
+    scene.Set(kScaleField, "3e38");
+    scene.Set(kCentreXField, "3e38");
+    Act(scene.shown, scene.expected, Action::Run);
+    QCOMPARE(scene.shown.Reports().size(), 1);
+    scene.shown.PressPlot(scene.shown.Picture1()->width() - 1, 10);
+    QCOMPARE(scene.shown.Reports().size(), 2);
+    QVERIFY2(scene.shown.Reports().last().contains("demasiado lejos"), qPrintable(scene.shown.Reports().last()));
+    QCOMPARE(scene.shown.Command1()->text(), Q(kRunCaption));
+    QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scene.expected.Image()), 0);
 }
 
 QTEST_MAIN(WindowBadInputTest)
