@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "dynamics/euler_steps.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
 #include "dynamics/trajectory_tracer.h"
@@ -30,44 +31,25 @@ public:
     void SetCaption(std::string_view) override {}
 };
 
-struct BareResult {
-    std::int64_t steps;
-    double checksum;
-};
-
-// The tracer's loop and tests for the nine seeds, both ways, with nothing
-// drawn and no coordinate handed anywhere.
-BareResult BareGrid(const ParameterSheet& sheet) {
+// The tracer's steps for the nine seeds, both ways, with nothing drawn and
+// no coordinate handed anywhere.
+std::int64_t BareGrid(const ParameterSheet& sheet) {
     const float scale = ReadScale(sheet);
     const double cx = ReadDouble(sheet, kCentreXField), cy = ReadDouble(sheet, kCentreYField);
     const double stepLimit = ReadDouble(sheet, kStepLimitField), h = ReadDouble(sheet, kStepField);
     const FieldCoefficients c = ReadCoefficients(sheet);
-    const double boundX = 100.0 * std::fabs(static_cast<double>(scale) + cx);
-    const double boundY = 100.0 * std::fabs(static_cast<double>(scale) + cy);
     const float g = scale / 6.0f;
-    BareResult result{0, 0.0};
+    std::int64_t steps = 0;
     for (int j : {-1, 0, 1}) {
         for (int i : {-1, 0, 1}) {
             for (double d : {+1.0, -1.0}) {
-                double x = cx + static_cast<double>(g * static_cast<float>(i));
-                double y = cy + static_cast<double>(g * static_cast<float>(j));
-                for (std::int64_t k = 1;;) {
-                    const FieldValue f = EvaluateField(c, x, y);
-                    ++result.steps;
-                    if (!std::isfinite(f.p) || !std::isfinite(f.q)) break;
-                    x = x + (f.p * h) * d;
-                    y = y + (f.q * h) * d;
-                    if (!std::isfinite(x) || !std::isfinite(y)) break;
-                    if (std::fabs(x + cx) > boundX) break;
-                    if (std::fabs(y + cy) > boundY) break;
-                    ++k;
-                    if (static_cast<double>(k) > stepLimit) break;
-                }
-                result.checksum += x + y;
+                const double x = cx + static_cast<double>(g * static_cast<float>(i));
+                const double y = cy + static_cast<double>(g * static_cast<float>(j));
+                steps += EulerSteps(c, h, d, scale, cx, cy, stepLimit).Run(x, y, [](double, double) {});
             }
         }
     }
-    return result;
+    return steps;
 }
 
 // Best time of several runs, so that a busy moment of the machine counts less.
@@ -93,14 +75,14 @@ void Measure(const Case& c) {
     for (const auto& [field, text] : c.texts) sheet.SetText(field, text);
     NoCaption caption;
 
-    BareResult bare{};
-    const double bareSeconds = BestSeconds([&] { bare = BareGrid(sheet); });
+    std::int64_t bareSteps = 0;
+    const double bareSeconds = BestSeconds([&] { bareSteps = BareGrid(sheet); });
     RasterCanvas fast(kPlotPixels, kPlotPixels);
     const double fastSeconds = BestSeconds([&] { DrawSeedGrid(Portrait{sheet, fast, caption}); });
     testing::PlainRasterCanvas plain(kPlotPixels, kPlotPixels);
     const double plainSeconds = BestSeconds([&] { DrawSeedGrid(Portrait{sheet, plain, caption}); });
 
-    const double steps = static_cast<double>(bare.steps);
+    const double steps = static_cast<double>(bareSteps);
     const double bareRate = steps / bareSeconds, fastRate = steps / fastSeconds, plainRate = steps / plainSeconds;
     std::printf("%-22s %12.0f %14.1f %14.1f %14.1f %8.2f %8.2f\n", c.name, steps, bareRate / 1e6, fastRate / 1e6,
                 plainRate / 1e6, fastRate / bareRate, fastRate / plainRate);

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dynamics/trajectory_tracer.h"
 
-#include <cmath>
-#include <cstdint>
-
+#include "dynamics/euler_steps.h"
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
@@ -12,45 +10,25 @@
 #include "plot/raster_canvas.h"
 
 namespace cordalia {
+
+void ThrowOverflow() { throw Failure(FailureKind::Overflow, std::nullopt, {}); }
+
 namespace {
 
-// A trace ends when |x + cx| exceeds this many times |S + cx| (and so for y).
-constexpr double kEscapeFactor = 100.0;
-
-[[noreturn, gnu::noinline, gnu::cold]] void ThrowOverflow() {
-    throw Failure(FailureKind::Overflow, std::nullopt, {});
+// Each point is rounded for the canvas once and drawn as the new end of one
+// segment and the old end of the next. Templated on the canvas so that the
+// program's own canvas is called directly, and its inline shortcut for
+// sub-pixel segments costs no call per step.
+template <typename Canvas>
+void DrawSteps(const EulerSteps& steps, Canvas& canvas, double x, double y, float canvasX, float canvasY) {
+    steps.Run(x, y, [&](double newX, double newY) {
+        const float oldX = canvasX;
+        const float oldY = canvasY;
+        canvasX = ToCanvasCoordinate(newX);
+        canvasY = ToCanvasCoordinate(-newY);
+        canvas.DrawLine(canvasX, canvasY, oldX, oldY);
+    });
 }
-
-inline void ThrowOverflowUnlessFinite(double a, double b) {
-    if (!std::isfinite(a) || !std::isfinite(b)) [[unlikely]] ThrowOverflow();
-}
-
-// The Euler steps of one trace, from a seed already drawn.
-struct Stepper {
-    const FieldCoefficients& coefficients;
-    double h, d, cx, cy, boundX, boundY, stepLimit;
-
-    template <typename Canvas>
-    void Run(Canvas& canvas, double x, double y, float canvasX, float canvasY) const {
-        for (std::int64_t k = 1;;) {
-            const FieldValue f = EvaluateField(coefficients, x, y);
-            ThrowOverflowUnlessFinite(f.p, f.q);
-            x = x + (f.p * h) * d;
-            y = y + (f.q * h) * d;
-            ThrowOverflowUnlessFinite(x, y);
-            if (std::fabs(x + cx) > boundX) break;
-            if (std::fabs(y + cy) > boundY) break;
-            // Each point is rounded for the canvas once and used for two segments.
-            const float oldX = canvasX;
-            const float oldY = canvasY;
-            canvasX = ToCanvasCoordinate(x);
-            canvasY = ToCanvasCoordinate(-y);
-            canvas.DrawLine(canvasX, canvasY, oldX, oldY);
-            ++k;
-            if (static_cast<double>(k) > stepLimit) break;
-        }
-    }
-};
 
 void Trace(const Portrait& portrait, double dx, double dy, double d) {
     const ParameterSheet& sheet = portrait.sheet;
@@ -64,8 +42,8 @@ void Trace(const Portrait& portrait, double dx, double dy, double d) {
     const double cy = ReadDouble(sheet, kCentreYField);
     const double cx = ReadDouble(sheet, kCentreXField);
 
-    double x = cx + dx;
-    double y = cy + dy;
+    const double x = cx + dx;
+    const double y = cy + dy;
     ThrowOverflowUnlessFinite(x, y);
     const float canvasX = ToCanvasCoordinate(x);
     const float canvasY = ToCanvasCoordinate(-y);
@@ -75,16 +53,11 @@ void Trace(const Portrait& portrait, double dx, double dy, double d) {
     // the points that converting at every step would; it comes after the
     // seed so that a bad coefficient still fails with the seed drawn.
     const FieldCoefficients coefficients = ReadCoefficients(sheet);
-    const double boundX = kEscapeFactor * std::fabs(static_cast<double>(scale) + cx);
-    const double boundY = kEscapeFactor * std::fabs(static_cast<double>(scale) + cy);
-
-    // The program's own canvas is stepped with direct calls, so that its
-    // inline shortcut for sub-pixel segments costs no call per step.
-    const Stepper stepper{coefficients, h, d, cx, cy, boundX, boundY, stepLimit};
+    const EulerSteps steps(coefficients, h, d, scale, cx, cy, stepLimit);
     if (auto* raster = dynamic_cast<RasterCanvas*>(&canvas)) {
-        stepper.Run(*raster, x, y, canvasX, canvasY);
+        DrawSteps(steps, *raster, x, y, canvasX, canvasY);
     } else {
-        stepper.Run(canvas, x, y, canvasX, canvasY);
+        DrawSteps(steps, canvas, x, y, canvasX, canvasY);
     }
 }
 

@@ -123,31 +123,34 @@ void RasterCanvas::SetScaleLeft(float left) {
 RasterCanvas::PixelPosition RasterCanvas::ToPixels(float x, float y) const {
     RequireFinite(x);
     RequireFinite(y);
-    return {(static_cast<double>(x) - static_cast<double>(left_)) * pixelsPerUnitX_,
-            (static_cast<double>(y) - static_cast<double>(top_)) * pixelsPerUnitY_};
+    return PositionOf(x, y);
 }
 
 void RasterCanvas::DrawPoint(float x, float y) {
     const PixelPosition p = ToPixels(x, y);
     if (!Inside(p)) return;
     Paint(ColumnOf(p.u), RowOf(p.v));
-    SetMark(x, y);
+    MarkAt(x, y, p);
 }
 
 void RasterCanvas::DrawLinePlainly(float x1, float y1, float x2, float y2) {
-    PixelPosition a = ToPixels(x1, y1);
-    PixelPosition b = ToPixels(x2, y2);
+    PaintSegment(ToPixels(x1, y1), ToPixels(x2, y2));
+}
+
+void RasterCanvas::DrawLineAndMark(float x1, float y1, float x2, float y2) {
+    const PixelPosition a = ToPixels(x1, y1);
+    PaintSegment(a, ToPixels(x2, y2));
+    // Clipping moves only ends outside the area, so an inside first end is
+    // painted at its own pixel.
+    MarkAt(x1, y1, a);
+}
+
+void RasterCanvas::PaintSegment(PixelPosition a, PixelPosition b) {
     if (!ClipToArea(a.u, a.v, b.u, b.v, widthPixels_, heightPixels_)) return;
     PaintBresenham(ColumnOf(a.u), RowOf(a.v), ColumnOf(b.u), RowOf(b.v));
 }
 
-void RasterCanvas::DrawLineAndMark(float x1, float y1, float x2, float y2) {
-    DrawLinePlainly(x1, y1, x2, y2);
-    SetMark(x1, y1);
-}
-
-void RasterCanvas::SetMark(float x, float y) {
-    const PixelPosition p = ToPixels(x, y);
+void RasterCanvas::MarkAt(float x, float y, PixelPosition p) {
     markValid_ = Inside(p);
     if (!markValid_) return;
     markX_ = x;

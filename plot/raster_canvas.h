@@ -79,23 +79,32 @@ private:
     struct PixelPosition {
         double u, v;
     };
+    // The one mapping from user to pixel positions, unchecked: ToPixels
+    // refuses what is not finite first.
+    PixelPosition PositionOf(float x, float y) const {
+        return {(static_cast<double>(x) - static_cast<double>(left_)) * pixelsPerUnitX_,
+                (static_cast<double>(y) - static_cast<double>(top_)) * pixelsPerUnitY_};
+    }
     PixelPosition ToPixels(float x, float y) const;
     bool Inside(PixelPosition p) const {
         return p.u >= 0.0 && p.u <= widthPixels_ && p.v >= 0.0 && p.v <= heightPixels_;
     }
     bool ExtendsMark(float x1, float y1, float x2, float y2) {
         if (!(markValid_ && x2 == markX_ && y2 == markY_)) return false;
-        const double u = (static_cast<double>(x1) - static_cast<double>(left_)) * pixelsPerUnitX_;
-        const double v = (static_cast<double>(y1) - static_cast<double>(top_)) * pixelsPerUnitY_;
+        const PixelPosition a = PositionOf(x1, y1);
         // A NaN or infinite end fails these tests and goes the plain way,
         // which refuses it.
-        if (!(u >= mark_.low.u && u < mark_.high.u && v >= mark_.low.v && v < mark_.high.v)) return false;
+        if (!(a.u >= mark_.low.u && a.u < mark_.high.u && a.v >= mark_.low.v && a.v < mark_.high.v)) {
+            return false;
+        }
         markX_ = x1;
         markY_ = y1;
         return true;
     }
     void DrawLineAndMark(float x1, float y1, float x2, float y2);
-    void SetMark(float x, float y);
+    void PaintSegment(PixelPosition a, PixelPosition b);
+    // Marks the point at p when p is inside, forgets the mark otherwise.
+    void MarkAt(float x, float y, PixelPosition p);
     // Only ever asked of positions inside [0, W] × [0, H], up to the
     // rounding of clipping, where truncation is floor (std::floor is a
     // library call on baseline x86-64, and this runs once a step).
@@ -119,11 +128,10 @@ private:
     double pixelsPerUnitX_ = 1.0;  // W / width
     double pixelsPerUnitY_ = 1.0;  // H / height
 
-    // The last point drawn whose pixel is painted, for DrawLine's shortcut.
-    // Any change of the mapping or of the picture forgets it.
-    // The marked pixel is kept as the half-open box of positions that
-    // ColumnOf and RowOf send to it; the last column and row reach up to
-    // and including the edge.
+    // The last point drawn whose pixel is painted, for DrawLine's shortcut;
+    // any change of the mapping or of the picture forgets it. Its pixel is
+    // kept as the half-open box of positions that ColumnOf and RowOf send
+    // to it; the last column and row reach up to and including the edge.
     struct PixelBox {
         PixelPosition low, high;
     };

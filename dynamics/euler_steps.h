@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "dynamics/polynomial_field.h"
+
+namespace cordalia {
+
+[[noreturn, gnu::cold]] void ThrowOverflow();
+
+// An infinite or NaN value ends the action: it is never stepped from or drawn.
+inline void ThrowOverflowUnlessFinite(double a, double b) {
+    if (!std::isfinite(a) || !std::isfinite(b)) [[unlikely]] ThrowOverflow();
+}
+
+// The explicit Euler steps of one half-curve, once its seed is drawn: the
+// field, the update, the escape test and the end test, in the fixed order
+// of operations the pictures depend on. What is done with each point is
+// the caller's: the tracer draws it, the benchmark only counts it.
+struct EulerSteps {
+    // A trace ends when |x + cx| exceeds this many times |S + cx| (and so for y).
+    static constexpr double kEscapeFactor = 100.0;
+
+    EulerSteps(const FieldCoefficients& field, double step, double direction, float scale, double centreX,
+               double centreY, double limit)
+        : coefficients(field),
+          h(step),
+          d(direction),
+          cx(centreX),
+          cy(centreY),
+          boundX(kEscapeFactor * std::fabs(static_cast<double>(scale) + centreX)),
+          boundY(kEscapeFactor * std::fabs(static_cast<double>(scale) + centreY)),
+          stepLimit(limit) {}
+
+    // Steps from (x, y) until the step limit or the escape test ends the
+    // trace, handing every point that passes the escape test to
+    // reached(x, y). Returns how many steps were taken.
+    template <typename Reached>
+    std::int64_t Run(double x, double y, Reached&& reached) const {
+        for (std::int64_t k = 1;; ++k) {
+            const FieldValue f = EvaluateField(coefficients, x, y);
+            ThrowOverflowUnlessFinite(f.p, f.q);
+            x = x + (f.p * h) * d;
+            y = y + (f.q * h) * d;
+            ThrowOverflowUnlessFinite(x, y);
+            if (std::fabs(x + cx) > boundX) return k;
+            if (std::fabs(y + cy) > boundY) return k;
+            reached(x, y);
+            // The counter moves on to k + 1; the trace ends once it passes
+            // the limit, so it takes max(1, ⌊N⌋) steps.
+            if (static_cast<double>(k + 1) > stepLimit) return k;
+        }
+    }
+
+    const FieldCoefficients& coefficients;
+    double h, d, cx, cy, boundX, boundY, stepLimit;
+};
+
+}  // namespace cordalia
