@@ -72,9 +72,12 @@ for path in "${expected[@]}"; do
     grep -qxF "$path" "$work/contents.txt" || fail "the package lacks $path"
 done
 
+# Read into variables first: under pipefail a grep -q that stops reading
+# early could fail the pipe it ends.
 field() { dpkg-deb -f "$deb" "$1"; }
+depends=$(field Depends | tr ',' '\n')
 for dependency in qt6-wayland qt6-translations-l10n libqt6widgets6 libc6; do
-    field Depends | tr ',' '\n' | grep -qE "^ *$dependency( |$)" || fail "Depends lacks $dependency: $(field Depends)"
+    grep -qE "^ *$dependency( |$)" <<<"$depends" || fail "Depends lacks $dependency: $(field Depends)"
 done
 [ "$(field Recommends)" = fonts-liberation ] || fail "Recommends is '$(field Recommends)', not fonts-liberation"
 [ "$(field Version)" = "${version}-1" ] || fail "Version is '$(field Version)'"
@@ -83,12 +86,12 @@ root="$work/root"
 dpkg-deb -x "$deb" "$root"
 
 # The copyright file in the machine-readable format, naming the licence.
-head -n 1 "$root/usr/share/doc/cordalia/copyright" |
-    grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+copyright="$root/usr/share/doc/cordalia/copyright"
+[ "$(sed -n 1p "$copyright")" = 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ] ||
     fail "the copyright file is not in the machine-readable format"
-grep -q '^License: Expat$' "$root/usr/share/doc/cordalia/copyright" || fail "the copyright file names no MIT (Expat) licence"
-zcat "$root/usr/share/doc/cordalia/changelog.Debian.gz" | head -n 1 | grep -qF "cordalia (${version}-1)" ||
-    fail "the changelog's first entry is not for ${version}-1"
+grep -q '^License: Expat$' "$copyright" || fail "the copyright file names no MIT (Expat) licence"
+changelog=$(zcat "$root/usr/share/doc/cordalia/changelog.Debian.gz")
+[[ "${changelog%%$'\n'*}" == "cordalia (${version}-1) "* ]] || fail "the changelog's first entry is not for ${version}-1"
 
 for program in cordalia-1024 cordalia-800; do
     binary="$root/usr/bin/$program"
