@@ -3,16 +3,36 @@
 #
 #   cordalia_icon_files(<out_var>)
 #       Sets <out_var> to the generated files, cordalia.ico first, then one
-#       PNG per size in cordalia_icon_sizes(). The first call, from whichever
-#       directory comes first, defines the drawing tool and the one rule that
-#       draws them; the target `cordalia_icon` builds them.
+#       PNG per size in cordalia_icon_sizes(), then cordalia.svg. The first
+#       call, from whichever directory comes first, defines the drawing tool
+#       and the one rule that draws them; the target `cordalia_icon` builds
+#       them.
 #
-#   cordalia_add_identity(<target> <program_name> [DISPLAY_NAME <text>])
+#   cordalia_add_identity(<target> <program_name> [DISPLAY_NAME <text>]
+#                         [SCREEN_ES <text>] [SCREEN_EN <text>])
 #       Gives <target> the icon as the resource :/cordalia/cordalia.ico, on
 #       Windows the version data and the executable's icon, and on other
-#       Unix systems installs <program_name>.desktop and the icon theme's
-#       images named <program_name>.png.
+#       Unix systems installs <program_name>.desktop, the icon theme's
+#       images named <program_name>.png and .svg, the AppStream metainfo and
+#       the manual pages in English and Spanish. SCREEN_ES and SCREEN_EN
+#       name the screens the program's layout is made for, in a phrase that
+#       follows "for" ("para").
 include_guard(GLOBAL)
+
+# What the desktop files, the metainfo, the manual pages and the package say
+# of the release and of who makes it. The version itself is project()'s.
+# The project has no domain of its own yet. One under the reserved
+# example.org stands in, so that the ids, the screenshots' address and the
+# mail address lead to nobody else's site; the ids are derived from it,
+# reversed, as AppStream asks.
+macro(cordalia_release_facts)
+    set(CORDALIA_DOMAIN "tallercordalia.example.org")
+    set(CORDALIA_ID_PREFIX "org.example.tallercordalia")
+    set(CORDALIA_WEB_BASE "https://${CORDALIA_DOMAIN}/cordalia")
+    set(CORDALIA_MAINTAINER "Taller Cordalia <cordalia@${CORDALIA_DOMAIN}>")
+    set(CORDALIA_RELEASE_DATE "2026-12-22")
+    set(CORDALIA_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 12:00:00 +0000")
+endmacro()
 
 # Kept equal to the sizes make_icon.cpp writes.
 function(cordalia_icon_sizes out_var)
@@ -28,10 +48,13 @@ function(cordalia_icon_files out_var)
     foreach(size IN LISTS sizes)
         list(APPEND files "${dir}/cordalia-${size}.png")
     endforeach()
+    list(APPEND files "${dir}/cordalia.svg")
 
     if(NOT TARGET cordalia_make_icon)
         add_executable(cordalia_make_icon "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_icon.cpp")
         target_compile_features(cordalia_make_icon PRIVATE cxx_std_20)
+        find_package(PNG REQUIRED)
+        target_link_libraries(cordalia_make_icon PRIVATE PNG::PNG)
         # A build tool without Qt: the including directory may have turned
         # the Qt generators on for its own targets.
         set_target_properties(cordalia_make_icon PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
@@ -50,7 +73,7 @@ function(cordalia_icon_files out_var)
 endfunction()
 
 function(cordalia_add_identity target program_name)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "DISPLAY_NAME" "")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "DISPLAY_NAME;SCREEN_ES;SCREEN_EN" "")
     # Here and not beside the include guard: the install directories are
     # set per directory, and the file may have been read from another one.
     include(GNUInstallDirs)
@@ -110,14 +133,58 @@ function(cordalia_add_identity target program_name)
         set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${ico}")
         target_sources(${target} PRIVATE "${rc}")
     elseif(UNIX AND NOT APPLE)
+        cordalia_release_facts()
+        set(CORDALIA_SCREEN_ES "${arg_SCREEN_ES}")
+        set(CORDALIA_SCREEN_EN "${arg_SCREEN_EN}")
+        foreach(language IN ITEMS ES EN)
+            if(NOT arg_SCREEN_${language})
+                message(FATAL_ERROR "cordalia_add_identity: ${program_name} needs SCREEN_${language}")
+            endif()
+        endforeach()
+        # AppStream advises against a hyphen in an id.
+        string(REPLACE "-" "_" id_name "${program_name}")
+        set(CORDALIA_APPSTREAM_ID "${CORDALIA_ID_PREFIX}.${id_name}")
+
         set(desktop "${CMAKE_CURRENT_BINARY_DIR}/${program_name}.desktop")
         configure_file("${template_dir}/program.desktop.in" "${desktop}" @ONLY)
         install(FILES "${desktop}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+
+        set(metainfo "${CMAKE_CURRENT_BINARY_DIR}/${CORDALIA_APPSTREAM_ID}.metainfo.xml")
+        configure_file("${template_dir}/program.metainfo.xml.in" "${metainfo}" @ONLY)
+        install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
         cordalia_icon_sizes(sizes)
         foreach(size IN LISTS sizes)
             install(FILES "${icon_dir}/cordalia-${size}.png"
                 DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
                 RENAME "${program_name}.png")
         endforeach()
+        install(FILES "${icon_dir}/cordalia.svg"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+            RENAME "${program_name}.svg")
+
+        # English where no language is asked for, Spanish under es; both
+        # compressed without a time stamp, so two builds give the same bytes.
+        find_program(CORDALIA_GZIP gzip REQUIRED)
+        string(TOUPPER "${program_name}" CORDALIA_MAN_TITLE)
+        set(pages)
+        foreach(language IN ITEMS en es)
+            set(page "${CMAKE_CURRENT_BINARY_DIR}/man/${language}/${program_name}.1")
+            configure_file("${template_dir}/man/program.${language}.1.in" "${page}" @ONLY)
+            add_custom_command(
+                OUTPUT "${page}.gz"
+                COMMAND "${CORDALIA_GZIP}" -9nkf "${page}"
+                DEPENDS "${page}"
+                COMMENT "Compressing the ${language} manual page of ${program_name}"
+                VERBATIM)
+            list(APPEND pages "${page}.gz")
+            if(language STREQUAL "en")
+                set(man_dir "${CMAKE_INSTALL_MANDIR}/man1")
+            else()
+                set(man_dir "${CMAKE_INSTALL_MANDIR}/${language}/man1")
+            endif()
+            install(FILES "${page}.gz" DESTINATION "${man_dir}")
+        endforeach()
+        add_custom_target(${target}_manual ALL DEPENDS ${pages})
     endif()
 endfunction()

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Draws the programs' icon and writes it as cordalia.ico (three images) and
-// as cordalia-<size>.png for the desktop's icon theme. Runs at build time, so
-// it needs nothing beyond the standard library.
+// as cordalia-<size>.png and cordalia.svg for the desktop's icon theme. Runs
+// at build time in every configuration, also those without the window, so
+// it uses libpng and not the toolkit.
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <csetjmp>
 #include <cstdint>
 #include <cstdio>
 #include <exception>
@@ -13,6 +15,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include <png.h>
 
 namespace cordalia {
 namespace {
@@ -111,9 +115,6 @@ void Put32(Bytes& out, std::uint32_t v) {
     Put16(out, v & 0xFFFF);
     Put16(out, v >> 16);
 }
-void Put32BigEndian(Bytes& out, std::uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
-}
 
 int RowBytes(int width, int bits_per_pixel) { return (width * bits_per_pixel + 31) / 32 * 4; }
 
@@ -201,75 +202,93 @@ Bytes IconFile(const std::vector<IconEntry>& entries) {
     return out;
 }
 
-std::uint32_t Crc32(const std::uint8_t* data, std::size_t length) {
-    std::uint32_t crc = 0xFFFFFFFFu;
-    for (std::size_t i = 0; i < length; ++i) {
-        crc ^= data[i];
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-    }
-    return crc ^ 0xFFFFFFFFu;
-}
-
-std::uint32_t Adler32(const Bytes& data) {
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : data) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    return (b << 16) | a;
-}
-
-void PngChunk(Bytes& out, const char (&type)[5], const Bytes& body) {
-    Put32BigEndian(out, static_cast<std::uint32_t>(body.size()));
-    const std::size_t start = out.size();
-    out.insert(out.end(), type, type + 4);
-    out.insert(out.end(), body.begin(), body.end());
-    Put32BigEndian(out, Crc32(out.data() + start, out.size() - start));
-}
-
-// A zlib stream of stored blocks: an icon is a few kilobytes, so leaving it
-// uncompressed costs little and spares a compression library.
-Bytes ZlibStored(const Bytes& data) {
-    Bytes out{0x78, 0x01};
-    std::size_t pos = 0;
-    do {
-        const std::size_t length = std::min<std::size_t>(65535, data.size() - pos);
-        const bool last = pos + length == data.size();
-        out.push_back(last ? 1 : 0);
-        Put16(out, static_cast<unsigned>(length));
-        Put16(out, static_cast<unsigned>(~length & 0xFFFF));
-        out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(pos),
-                   data.begin() + static_cast<std::ptrdiff_t>(pos + length));
-        pos += length;
-    } while (pos < data.size());
-    Put32BigEndian(out, Adler32(data));
-    return out;
-}
-
+// Written through libpng at its strongest compression: the picture is a few
+// flat colours, so it deflates to a small fraction of its raw size.
 Bytes PngFile(const Picture& picture) {
     const int n = picture.size;
-    Bytes raw;
+    std::vector<png_byte> rgba;
+    rgba.reserve(static_cast<std::size_t>(n * n * 4));
     for (int y = 0; y < n; ++y) {
-        raw.push_back(0);  // no filter
         for (int x = 0; x < n; ++x) {
             const int index = picture.At(x, y);
             const std::uint32_t rgb = index == kTransparent ? 0 : kPalette[static_cast<std::size_t>(index)];
-            raw.push_back(static_cast<std::uint8_t>(rgb >> 16));
-            raw.push_back(static_cast<std::uint8_t>(rgb >> 8));
-            raw.push_back(static_cast<std::uint8_t>(rgb));
-            raw.push_back(index == kTransparent ? 0 : 255);
+            rgba.push_back(static_cast<png_byte>(rgb >> 16));
+            rgba.push_back(static_cast<png_byte>(rgb >> 8));
+            rgba.push_back(static_cast<png_byte>(rgb));
+            rgba.push_back(index == kTransparent ? 0 : 255);
         }
     }
 
-    Bytes out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    Bytes header;
-    Put32BigEndian(header, static_cast<std::uint32_t>(n));
-    Put32BigEndian(header, static_cast<std::uint32_t>(n));
-    header.insert(header.end(), {8, 6, 0, 0, 0});  // 8-bit RGBA, not interlaced
-    PngChunk(out, "IHDR", header);
-    PngChunk(out, "IDAT", ZlibStored(raw));
-    PngChunk(out, "IEND", {});
+    std::vector<png_bytep> rows;
+    for (int y = 0; y < n; ++y) rows.push_back(rgba.data() + static_cast<std::size_t>(y * n * 4));
+
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png == nullptr) throw std::runtime_error("libpng: cannot create a writer");
+    png_infop info = png_create_info_struct(png);
+    Bytes out;
+    // libpng reports failures by longjmp: every object with a destructor is
+    // made before this point, so the jump skips none.
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        throw std::runtime_error("libpng: cannot encode the icon");
+    }
+    if (info == nullptr) png_error(png, "no info struct");
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, png_size_t length) {
+            auto* sink = static_cast<Bytes*>(png_get_io_ptr(p));
+            sink->insert(sink->end(), data, data + length);
+        },
+        [](png_structp) {});
+    png_set_compression_level(png, 9);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(n), static_cast<png_uint_32>(n), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_rows(png, info, rows.data());
+    png_write_png(png, info, PNG_TRANSFORM_IDENTITY, nullptr);
+    png_destroy_write_struct(&png, &info);
     return out;
+}
+
+std::string Hex(std::uint32_t rgb) {
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(rgb & 0xFFFFFF));
+    return text;
+}
+
+// The 32-pixel picture as shapes: the same window, title bar, outline and
+// shadow, with straight slanted edges where the pixels take steps. Its
+// left edge runs through the outer corners of the steps, so the pixel
+// picture lies inside it.
+std::string SvgFile() {
+    const int size = 32;
+    const WindowShape s = ShapeFor(size);
+    const int lean = (s.bottom - 1 - s.top) / s.rows_per_step;
+    // x of the left edge at height y, before any inset.
+    auto left_at = [&](double y) { return s.left + lean + 1 - (y - s.top) / s.rows_per_step; };
+    auto band = [&](double top, double bottom, double inset, double shift, int colour) {
+        auto point = [&](double x, double y) {
+            char text[48];
+            std::snprintf(text, sizeof text, "%g,%g", x + shift, y + shift);
+            return std::string(text);
+        };
+        const double l_top = left_at(top) + inset, l_bottom = left_at(bottom) + inset;
+        const double width = s.width - 2 * inset;
+        return "  <polygon fill=\"" + Hex(kPalette[static_cast<std::size_t>(colour)]) + "\" points=\"" +
+               point(l_top, top) + " " + point(l_top + width, top) + " " + point(l_bottom + width, bottom) + " " +
+               point(l_bottom, bottom) + "\"/>\n";
+    };
+    const double title_top = s.top + s.line;
+    const double title_end = title_top + s.title_rows;
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(size) +
+                      "\" height=\"" + std::to_string(size) + "\" viewBox=\"0 0 " + std::to_string(size) + " " +
+                      std::to_string(size) + "\">\n";
+    svg += band(s.top, s.bottom, 0, s.shadow, kDarkGrey);
+    svg += band(s.top, s.bottom, 0, 0, kBlack);
+    svg += band(title_top, title_end, s.line, 0, kCyan);
+    svg += band(title_end + s.line, s.bottom - s.line, s.line, 0, kWhite);
+    svg += "</svg>\n";
+    return svg;
 }
 
 void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
@@ -298,6 +317,8 @@ int main(int argc, char** argv) {
                                                   {DrawWindow(16, false), 4}}));
         for (int size : kThemeSizes)
             WriteFile(dir / ("cordalia-" + std::to_string(size) + ".png"), PngFile(DrawWindow(size, false)));
+        const std::string svg = SvgFile();
+        WriteFile(dir / "cordalia.svg", Bytes(svg.begin(), svg.end()));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_icon: %s\n", e.what());
         return 1;

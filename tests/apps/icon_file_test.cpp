@@ -2,6 +2,7 @@
 // Reads the icon files the build made the way a desktop reads them, without
 // the code that wrote them.
 #include <gtest/gtest.h>
+#include <png.h>
 
 #include <algorithm>
 #include <array>
@@ -278,9 +279,97 @@ TEST_P(ThemeImage, IsAPngOfItsSizeWithSoundChunks) {
     EXPECT_EQ(chunks.back(), "IEND");
 }
 
+// A PNG written with stored blocks or no compression is many times larger
+// than these few flat colours need; deflate brings them under a quarter.
+TEST_P(ThemeImage, PixelDataIsCompressed) {
+    const int size = GetParam();
+    const Bytes png = ReadFile("cordalia-" + std::to_string(size) + ".png");
+    std::size_t compressed = 0;
+    for (std::size_t at = 8; at + 8 <= png.size(); at += 12 + BigU32(png, at)) {
+        if (std::string(png.begin() + static_cast<std::ptrdiff_t>(at + 4),
+                        png.begin() + static_cast<std::ptrdiff_t>(at + 8)) == "IDAT")
+            compressed += BigU32(png, at);
+    }
+    const std::size_t raw = static_cast<std::size_t>(size) * (4 * static_cast<std::size_t>(size) + 1);
+    EXPECT_GT(compressed, 0u);
+    EXPECT_LE(compressed, raw / 4) << "raw rows take " << raw << " bytes";
+}
+
+// The image as a desktop decodes it, through libpng, one RGBA quadruple
+// per pixel, top row first.
+std::vector<std::uint8_t> DecodePng(const std::string& name, int size) {
+    const Bytes file = ReadFile(name);
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    std::vector<std::uint8_t> rgba;
+    if (!png_image_begin_read_from_memory(&image, file.data(), file.size())) {
+        ADD_FAILURE() << name << ": " << image.message;
+        return rgba;
+    }
+    EXPECT_EQ(image.width, static_cast<png_uint_32>(size));
+    EXPECT_EQ(image.height, static_cast<png_uint_32>(size));
+    image.format = PNG_FORMAT_RGBA;
+    rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, rgba.data(), 0, nullptr)) {
+        ADD_FAILURE() << name << ": " << image.message;
+        rgba.clear();
+    }
+    return rgba;
+}
+
+TEST_P(ThemeImage, IsTheWindowOfTheIconInOpaqueStandardColours) {
+    const int size = GetParam();
+    const std::vector<std::uint8_t> rgba = DecodePng("cordalia-" + std::to_string(size) + ".png", size);
+    ASSERT_EQ(rgba.size(), static_cast<std::size_t>(size * size * 4));
+    auto alpha = [&](int x, int y) { return rgba[static_cast<std::size_t>((y * size + x) * 4 + 3)]; };
+    auto colour = [&](int x, int y) {
+        const std::size_t at = static_cast<std::size_t>((y * size + x) * 4);
+        return static_cast<std::uint32_t>(rgba[at] << 16 | rgba[at + 1] << 8 | rgba[at + 2]);
+    };
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x) {
+            // Fully clear or fully opaque: the icon has no soft edges.
+            ASSERT_TRUE(alpha(x, y) == 0 || alpha(x, y) == 255) << x << "," << y;
+            if (alpha(x, y) == 255) {
+                EXPECT_NE(std::find(kStandardPalette.begin(), kStandardPalette.end(), colour(x, y)),
+                          kStandardPalette.end())
+                    << x << "," << y;
+            }
+        }
+    const int last = size - 1;
+    for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
+        EXPECT_EQ(alpha(x, y), 0) << "corner " << x << "," << y;
+    EXPECT_EQ(alpha(size / 2, size / 2), 255);
+    EXPECT_EQ(colour(size / 2, size / 2), kWhite);
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ThemeImage, testing::Values(CORDALIA_THEME_SIZES),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Size" + std::to_string(info.param);
                          });
+
+// Where the theme holds a size that the .ico holds too, the two show the
+// same picture pixel for pixel, so the desktop and the window's own icon
+// do not differ.
+TEST(ThemeAndIcon, ShowTheSamePictureAtTheSizesBothHold) {
+    const Bytes ico = ReadFile("cordalia.ico");
+    for (std::size_t i = 0; i < kImages.size(); ++i) {
+        const ImageCase& c = kImages[i];
+        if (c.bits != 4) continue;  // the theme has no black-and-white image
+        SCOPED_TRACE(c.name);
+        const Decoded icon = Decode(ico, ReadEntry(ico, i).offset);
+        const std::vector<std::uint8_t> rgba = DecodePng("cordalia-" + std::to_string(c.size) + ".png", c.size);
+        ASSERT_EQ(rgba.size(), static_cast<std::size_t>(c.size * c.size * 4));
+        int differing = 0;
+        for (int y = 0; y < c.size; ++y)
+            for (int x = 0; x < c.size; ++x) {
+                const std::size_t at = static_cast<std::size_t>((y * c.size + x) * 4);
+                const bool clear = rgba[at + 3] == 0;
+                const std::uint32_t colour = rgba[at] << 16 | rgba[at + 1] << 8 | rgba[at + 2];
+                if (clear != icon.Clear(x, y) || (!clear && colour != icon.At(x, y))) ++differing;
+            }
+        EXPECT_EQ(differing, 0);
+    }
+}
 
 }  // namespace
