@@ -34,7 +34,7 @@ macro(cordalia_release_facts)
     set(CORDALIA_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 12:00:00 +0000")
 endmacro()
 
-# Kept equal to the sizes make_icon.cpp writes.
+# The icon theme's sizes: the drawing tool writes one PNG for each.
 function(cordalia_icon_sizes out_var)
     set(${out_var} 16 32 48 64 128 PARENT_SCOPE)
 endfunction()
@@ -60,7 +60,7 @@ function(cordalia_icon_files out_var)
         set_target_properties(cordalia_make_icon PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
         add_custom_command(
             OUTPUT ${files}
-            COMMAND cordalia_make_icon "${dir}"
+            COMMAND cordalia_make_icon "${dir}" ${sizes}
             DEPENDS cordalia_make_icon
             COMMENT "Drawing the programs' icon"
             VERBATIM)

@@ -298,24 +298,29 @@ void WriteFile(const std::filesystem::path& path, const Bytes& bytes) {
     if (!file) throw std::runtime_error("cannot write " + path.string());
 }
 
-constexpr std::array<int, 5> kThemeSizes = {16, 32, 48, 64, 128};
-
 }  // namespace
 }  // namespace cordalia
 
 int main(int argc, char** argv) {
     using namespace cordalia;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY\n", argc > 0 ? argv[0] : "make_icon");
+    // The theme's sizes come from the build, which installs one PNG for each.
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIRECTORY SIZE...\n", argc > 0 ? argv[0] : "make_icon");
         return 2;
     }
     try {
         const std::filesystem::path dir = argv[1];
+        std::vector<int> themeSizes;
+        for (int i = 2; i < argc; ++i) {
+            const int size = std::stoi(argv[i]);
+            if (size <= 0) throw std::runtime_error(std::string("not a size: ") + argv[i]);
+            themeSizes.push_back(size);
+        }
         std::filesystem::create_directories(dir);
         WriteFile(dir / "cordalia.ico", IconFile({{DrawWindow(32, true), 1},
                                                   {DrawWindow(32, false), 4},
                                                   {DrawWindow(16, false), 4}}));
-        for (int size : kThemeSizes)
+        for (int size : themeSizes)
             WriteFile(dir / ("cordalia-" + std::to_string(size) + ".png"), PngFile(DrawWindow(size, false)));
         const std::string svg = SvgFile();
         WriteFile(dir / "cordalia.svg", Bytes(svg.begin(), svg.end()));

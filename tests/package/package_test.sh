@@ -6,10 +6,10 @@
 # desktop entries, the AppStream metainfo and the manual pages valid, and
 # both programs, extracted from the package, showing their window in a
 # virtual X server.
-# Usage: package_test.sh <cpack> <build directory> <source directory> <version>
+# Usage: package_test.sh <cpack> <build directory> <source directory> <version> <icon sizes, comma-separated>
 set -euo pipefail
 
-cpack=$1 build_dir=$2 source_dir=$3 version=$4
+cpack=$1 build_dir=$2 source_dir=$3 version=$4 icon_sizes=$5
 skip=77
 
 if ! command -v dpkg-deb >/dev/null; then
@@ -64,7 +64,7 @@ for program in cordalia-1024 cordalia-800; do
         "/usr/share/man/es/man1/$program.1.gz"
         "/usr/share/icons/hicolor/scalable/apps/$program.svg"
     )
-    for size in 16 32 48 64 128; do
+    for size in ${icon_sizes//,/ }; do
         expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/$program.png")
     done
 done
