@@ -303,9 +303,15 @@ void Form1::Load() {
     RunHandler([](const Portrait& portrait) { ResetPlot(portrait.sheet, portrait.canvas); });
 }
 
-void Form1::Command1Click() { RunHandler([](const Portrait& portrait) { DrawSeedGrid(portrait); }); }
+// Both clear the plot before anything else, so they are where a window
+// that has moved to a screen of another density takes up its canvas.
+void Form1::Command1Click() {
+    picture1_->AdoptScreenDensity();
+    RunHandler([](const Portrait& portrait) { DrawSeedGrid(portrait); });
+}
 
 void Form1::Command2Click() {
+    picture1_->AdoptScreenDensity();
     RunHandler([](const Portrait& portrait) { ResetPlot(portrait.sheet, portrait.canvas); });
 }
 
