@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "tests/window/support/shown_form.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "dynamics/parameter_fields.h"
@@ -56,6 +58,17 @@ void ShownForm::PressPlot(int column, int row, Qt::MouseButton button,
                           Qt::KeyboardModifiers modifiers) const {
     QTest::mousePress(Picture1(), button, modifiers, QPoint(column, row));
     QTest::mouseRelease(Picture1(), button, modifiers, QPoint(column, row));
+}
+
+void ShownForm::PressPlotAt(QPointF position, Qt::MouseButton button) const {
+    PlotView* plot = Picture1();
+    const QPointF inWindow = position + QPointF(plot->mapTo(plot->window(), QPoint(0, 0)));
+    const QPointF onScreen = position + QPointF(plot->mapToGlobal(QPoint(0, 0)));
+    QMouseEvent press(QEvent::MouseButtonPress, position, inWindow, onScreen, button, button, Qt::NoModifier);
+    QApplication::sendEvent(plot, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, position, inWindow, onScreen, button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(plot, &release);
 }
 
 QImage ShownForm::ShownPlot() const {

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointF>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,11 @@ public:
     void ClickClear() const;
     void PressPlot(int column, int row, Qt::MouseButton button = Qt::LeftButton,
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    // A press and release sent to Picture1 itself at a position in its
+    // device-independent pixels, which may hold a fraction and may lie
+    // outside it, as when another button is pressed while the pointer,
+    // held down on the plot, has left it.
+    void PressPlotAt(QPointF position, Qt::MouseButton button = Qt::LeftButton) const;
 
     // What Picture1 shows, as grey levels, rendered through its paint event.
     QImage ShownPlot() const;
