@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -247,6 +248,16 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::resizeEvent(QResizeEvent* event) {
     KeepDesignedSizeOnceRestored();
     QWidget::resizeEvent(event);
+}
+
+// Only presses beside the plot's last half pixel reach the window: they
+// belong to the plot.
+void Form1::mousePressEvent(QMouseEvent* event) {
+    if (picture1_->TakeStrayPress(*event)) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
 }
 
 void Form1::KeepDesignedSizeOnceRestored() {

@@ -6,6 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include <cmath>
 #include <optional>
 
 #include "plot/device_pixels.h"
@@ -16,6 +17,19 @@ namespace {
 std::unique_ptr<RasterCanvas> CanvasFor(QSize designed, double density) {
     return std::make_unique<RasterCanvas>(DevicePixelCount(designed.width(), density),
                                           DevicePixelCount(designed.height(), density));
+}
+
+// The pointer's position in the widget, fraction included. The toolkit
+// hands a child widget its position rounded to whole device-independent
+// pixels and keeps the fraction only in the position within the window, so
+// the position is taken from there when the two agree up to that rounding:
+// when the press came through the window. An event sent to the widget
+// itself is taken as it was made.
+QPointF PressedPosition(const QWidget& widget, const QMouseEvent& event) {
+    const QPointF given = event.position();
+    const QPointF inWindow = event.scenePosition() - QPointF(widget.mapTo(widget.window(), QPoint(0, 0)));
+    const QPointF apart = inWindow - given;
+    return std::abs(apart.x()) <= 0.5 && std::abs(apart.y()) <= 0.5 ? inWindow : given;
 }
 
 }  // namespace
@@ -68,6 +82,21 @@ void PlotView::paintEvent(QPaintEvent*) {
 
 void PlotView::mousePressEvent(QMouseEvent* event) {
     event->accept();
+    PressAt(PressedPosition(*this, *event));
+}
+
+bool PlotView::TakeStrayPress(const QMouseEvent& windowEvent) {
+    const QPointF position = windowEvent.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
+    const bool onThePlot = position.x() >= 0.0 && position.x() < width() && position.y() >= 0.0 &&
+                           position.y() < height();
+    if (!onThePlot) return false;
+    // As a press that reached the plot itself would.
+    setFocus(Qt::MouseFocusReason);
+    PressAt(position);
+    return true;
+}
+
+void PlotView::PressAt(QPointF position) {
     // The position keeps its fraction: at a ratio above 1 it tells which
     // device pixel of the device-independent one was pressed. A press
     // outside the square (another button pressed while the pointer, held
@@ -75,9 +104,8 @@ void PlotView::mousePressEvent(QMouseEvent* event) {
     // the edge: its seed lies off the visible square, and the tracer draws
     // what of its curves comes into view. Only a made-up event can carry a
     // position without a pixel number; it is ignored.
-    const QPointF at = event->position();
-    const std::optional<int> column = DevicePixelAt(at.x(), canvasDensity_);
-    const std::optional<int> row = DevicePixelAt(at.y(), canvasDensity_);
+    const std::optional<int> column = DevicePixelAt(position.x(), canvasDensity_);
+    const std::optional<int> row = DevicePixelAt(position.y(), canvasDensity_);
     if (!column || !row) return;
     emit MouseDown(*column, *row);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPointF>
 #include <QSize>
 #include <QWidget>
 
@@ -35,6 +36,12 @@ public:
     // it is lost when the window moves between screens.
     void AdoptScreenDensity();
 
+    // The toolkit hands a press to the widget under the pointer's position
+    // rounded to whole device-independent pixels, so a press on the last
+    // half pixel of the plot's width or height goes to the window. The
+    // window offers it here: true when it lies on the plot and was taken.
+    bool TakeStrayPress(const QMouseEvent& windowEvent);
+
 signals:
     // The pressed canvas pixel, which may lie outside the canvas. Its user
     // point is read by the handler, first of all, so in the mapping in force
@@ -47,6 +54,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    void PressAt(QPointF position);
+
     QSize designedSize_;
     double canvasDensity_;
     std::unique_ptr<RasterCanvas> canvas_;
