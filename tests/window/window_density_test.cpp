@@ -6,6 +6,7 @@
 // pixel under the pointer, fraction included, inside the square or outside.
 #include <QTest>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
@@ -162,7 +163,7 @@ void WindowDensityTest::theShownPlotIsTheCoresCanvasAfterEveryAction() {
     QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scene.expected.Image()), 0);
 
     const QPointF pressed(side * 0.61 + 0.37, side * 0.23 + 0.81);
-    scene.shown.PressPlotAt(pressed, Qt::RightButton);
+    scene.shown.PressPlotAt(pressed, Qt::RightButton);  // through the window
     const QPoint pixel = PixelAt(pressed, ratio);
     scene.expected.Press(pixel.x(), pixel.y());
     QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scene.expected.Image()), 0);
@@ -183,24 +184,40 @@ void WindowDensityTest::theShownPlotIsTheCoresCanvasAfterEveryAction() {
 void WindowDensityTest::aPressSeedsTheDevicePixelUnderThePointer_data() {
     QTest::addColumn<QString>("build");
     QTest::addColumn<QPointF>("position");
-    QTest::newRow("1024, a whole point") << "1024" << QPointF(400, 150);
-    QTest::newRow("1024, fractions") << "1024" << QPointF(100.7, 200.3);
-    QTest::newRow("1024, the last half of a pixel") << "1024" << QPointF(300.5, 333.99);
-    QTest::newRow("1024, the first pixel") << "1024" << QPointF(0.2, 0.45);
-    QTest::newRow("1024, the last pixel") << "1024" << QPointF(532.7, 532.75);
-    QTest::newRow("800, fractions") << "800" << QPointF(250.6, 90.4);
-    QTest::newRow("800, the last pixel") << "800" << QPointF(436.7, 436.5);
+    QTest::addColumn<bool>("throughTheWindow");
+    const struct {
+        const char* name;
+        const char* build;
+        QPointF position;
+    } rows[] = {
+        {"1024, a whole point", "1024", {400, 150}},
+        {"1024, fractions", "1024", {100.7, 200.3}},
+        {"1024, the last half of a pixel", "1024", {300.5, 333.99}},
+        {"1024, the first pixel", "1024", {0.2, 0.45}},
+        // Beyond the half pixel at which the toolkit hands the press to the
+        // window instead of the plot.
+        {"1024, the last pixel", "1024", {532.7, 532.75}},
+        {"1024, the last column", "1024", {532.6, 17.25}},
+        {"800, fractions", "800", {250.6, 90.4}},
+        {"800, the last pixel", "800", {436.7, 436.5}},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s, through the window", row.name) << row.build << row.position << true;
+        QTest::addRow("%s, sent to the plot", row.name) << row.build << row.position << false;
+    }
 }
 
 void WindowDensityTest::aPressSeedsTheDevicePixelUnderThePointer() {
     QFETCH(QString, build);
     QFETCH(QPointF, position);
+    QFETCH(bool, throughTheWindow);
     const double ratio = RunRatio();
     Scene scene(LayoutNamed(build));
     const QPoint pixel = PixelAt(position, ratio);
     scene.expected.Press(pixel.x(), pixel.y());
 
-    scene.shown.PressPlotAt(position);
+    scene.shown.PressPlotAt(position, Qt::LeftButton,
+                            throughTheWindow ? ShownForm::Route::ThroughTheWindow : ShownForm::Route::StraightToThePlot);
     const QImage shownPlot = scene.shown.ShownPlot();
     QCOMPARE(qGray(shownPlot.pixel(pixel)), 0);  // the seed itself
     QCOMPARE(DifferingPixels(shownPlot, scene.expected.Image()), 0);
@@ -209,6 +226,7 @@ void WindowDensityTest::aPressSeedsTheDevicePixelUnderThePointer() {
     // scaling, or the position rounded: where that is another pixel, the
     // picture must show it.
     const QPoint wrongs[] = {PixelAt(QPointF(std::floor(position.x()), std::floor(position.y())), ratio),
+                             PixelAt(QPointF(qRound(position.x()), qRound(position.y())), ratio),
                              QPoint(qRound(position.x() * ratio), qRound(position.y() * ratio))};
     for (const QPoint wrong : wrongs) {
         if (wrong == pixel) continue;
@@ -222,38 +240,60 @@ void WindowDensityTest::aPressSeedsTheDevicePixelUnderThePointer() {
 void WindowDensityTest::aPressOutsideThePlotIsMappedWithoutClamping_data() {
     QTest::addColumn<QString>("build");
     QTest::addColumn<QPointF>("position");
-    QTest::newRow("1024, left of the plot") << "1024" << QPointF(-7.5, 200.25);
-    QTest::newRow("1024, right of the plot") << "1024" << QPointF(533 + 12.25, 300);
-    QTest::newRow("1024, above the plot") << "1024" << QPointF(250, -3.5);
-    QTest::newRow("1024, below the plot") << "1024" << QPointF(150.75, 533 + 40);
-    QTest::newRow("1024, past the far corner") << "1024" << QPointF(533.5, 533.5);
-    QTest::newRow("1024, beyond a corner") << "1024" << QPointF(-30, 533 + 30);
-    QTest::newRow("1024, far away") << "1024" << QPointF(-2000.5, 1500);
-    QTest::newRow("800, right of the plot") << "800" << QPointF(437 + 25.5, 100);
-    QTest::newRow("800, above the plot") << "800" << QPointF(300, -0.5);
+    QTest::addColumn<bool>("whileHolding");
+    const struct {
+        const char* name;
+        const char* build;
+        QPointF position;
+    } rows[] = {
+        {"1024, left of the plot", "1024", {-7.5, 200.25}},
+        {"1024, right of the plot", "1024", {533 + 12.25, 300}},
+        {"1024, above the plot", "1024", {250, -3.5}},
+        {"1024, below the plot", "1024", {150.75, 533 + 40}},
+        {"1024, past the far corner", "1024", {533.5, 533.5}},
+        {"1024, beyond a corner", "1024", {-30, 533 + 30}},
+        {"1024, far away", "1024", {-2000.5, 1500}},
+        {"800, right of the plot", "800", {437 + 25.5, 100}},
+        {"800, above the plot", "800", {300, -0.5}},
+    };
+    for (const auto& row : rows) {
+        QTest::addRow("%s, the left button held on the plot", row.name) << row.build << row.position << true;
+        QTest::addRow("%s, sent to the plot", row.name) << row.build << row.position << false;
+    }
 }
 
-// A seed off the visible square: its curves show where they come into
-// view, and the picture is not the one a seed at the nearest edge gives.
+// The right button pressed off the plot while the left one, pressed on it,
+// is held, and the same press sent to the plot itself. Its seed lies off
+// the visible square: its curves show where they come into view, and the
+// picture is not the one a seed at the nearest edge gives.
 void WindowDensityTest::aPressOutsideThePlotIsMappedWithoutClamping() {
     QFETCH(QString, build);
     QFETCH(QPointF, position);
+    QFETCH(bool, whileHolding);
     const double ratio = RunRatio();
     Scene scene(LayoutNamed(build));
     const QPoint pixel = PixelAt(position, ratio);
     const int last = scene.expected.Canvas().Width() - 1;
     QVERIFY(pixel.x() < 0 || pixel.y() < 0 || pixel.x() > last || pixel.y() > last);
-    scene.expected.Press(pixel.x(), pixel.y());
-
-    scene.shown.PressPlotAt(position, Qt::RightButton);
-    const QImage shownPlot = scene.shown.ShownPlot();
-    QCOMPARE(DifferingPixels(shownPlot, scene.expected.Image()), 0);
-    QVERIFY(scene.shown.Reports().isEmpty());
 
     ReferencePlot clamped(LayoutNamed(build), ratio);
     clamped.Load();
+    if (whileHolding) {
+        const QPointF held(120.5, 310.25);
+        const QPoint heldPixel = PixelAt(held, ratio);
+        scene.expected.Press(heldPixel.x(), heldPixel.y());
+        clamped.Press(heldPixel.x(), heldPixel.y());
+        scene.shown.PressWhileHolding(held, position);
+    } else {
+        scene.shown.PressPlotAt(position, Qt::RightButton, ShownForm::Route::StraightToThePlot);
+    }
+    scene.expected.Press(pixel.x(), pixel.y());
     clamped.Press(std::clamp(pixel.x(), 0, last), std::clamp(pixel.y(), 0, last));
+
+    const QImage shownPlot = scene.shown.ShownPlot();
+    QCOMPARE(DifferingPixels(shownPlot, scene.expected.Image()), 0);
     QVERIFY(DifferingPixels(shownPlot, clamped.Image()) > 0);
+    QVERIFY(scene.shown.Reports().isEmpty());
 }
 
 QTEST_MAIN(WindowDensityTest)
