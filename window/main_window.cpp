@@ -250,8 +250,9 @@ void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
-// Only presses beside the plot's last half pixel reach the window: they
-// belong to the plot.
+// Presses on the window's own background come here, and with them those
+// on the plot's last half pixel of width or height, which the toolkit hands
+// to the window: those belong to the plot.
 void Form1::mousePressEvent(QMouseEvent* event) {
     if (picture1_->TakeStrayPress(*event)) {
         event->accept();
