@@ -16,7 +16,9 @@ namespace cordalia {
 //
 // User to pixel: a user point (x, y) lies at the continuous pixel position
 //   u = (x - left) * (W / width),  v = (y - top) * (H / height)
-// computed in double precision, where W × H is the size in pixels. Pixel
+// computed in double precision, where W × H is the size in pixels (in the
+// window, the device pixels the screen gives the plot's square, rounded as
+// DevicePixelCount in plot/device_pixels.h says). Pixel
 // (column, row) covers u in [column, column + 1), v in [row, row + 1); the
 // right and bottom edges, u = W and v = H, belong to the last column and row,
 // so a mark on the edge x = left + width is seen. A point with u or v

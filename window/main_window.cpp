@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -249,6 +250,17 @@ void Form1::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+// Presses on the window's own background come here, and with them those
+// on the plot's last half pixel of width or height, which the toolkit hands
+// to the window: those belong to the plot.
+void Form1::mousePressEvent(QMouseEvent* event) {
+    if (picture1_->TakeStrayPress(*event)) {
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void Form1::KeepDesignedSizeOnceRestored() {
     // Bounding the size while the window manager is still shrinking the
     // window back would make Qt ask for the maximised window's place as
@@ -303,9 +315,15 @@ void Form1::Load() {
     RunHandler([](const Portrait& portrait) { ResetPlot(portrait.sheet, portrait.canvas); });
 }
 
-void Form1::Command1Click() { RunHandler([](const Portrait& portrait) { DrawSeedGrid(portrait); }); }
+// Both clear the plot before anything else, so they are where a window
+// that has moved to a screen of another density takes up its canvas.
+void Form1::Command1Click() {
+    picture1_->AdoptScreenDensity();
+    RunHandler([](const Portrait& portrait) { DrawSeedGrid(portrait); });
+}
 
 void Form1::Command2Click() {
+    picture1_->AdoptScreenDensity();
     RunHandler([](const Portrait& portrait) { ResetPlot(portrait.sheet, portrait.canvas); });
 }
 

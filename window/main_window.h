@@ -15,6 +15,7 @@
 
 class QLabel;
 class QLineEdit;
+class QMouseEvent;
 class QPushButton;
 class QResizeEvent;
 
@@ -41,6 +42,7 @@ public:
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     void SetCaption(std::string_view caption) override;

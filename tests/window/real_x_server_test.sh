@@ -1,14 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# The real cordalia-1024 in a real X server: a real pointer click on
-# "Listo!" must draw curves on the plot, and the window must carry its title.
-# Usage: real_x_server_test.sh <path to cordalia-1024>
+# The real cordalia-1024 in a real X server, at a scale factor: a real
+# pointer click on "Listo!" must draw curves on the plot, and a real press
+# on the plot must seed a curve there; after start-up, the click and the
+# press the plot on the screen must be, pixel for pixel, the core's own
+# canvas of the size the screen gives the plot (written by reference_canvas).
+# The window must carry its title.
+# Usage: real_x_server_test.sh <path to cordalia-1024> <path to reference_canvas> [scale factor, 1 unless given]
 set -euo pipefail
 
 program=$1
-for tool in Xvfb xdotool import convert; do
+reference=$2
+scale=${3:-1}
+for tool in Xvfb xdotool import convert compare identify; do
     command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-dependencies installs it)"; exit 1; }
 done
+
+# Device pixels for a length in the window's own pixels, rounded to nearest.
+device() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -21,15 +30,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Xvfb picks a free display itself and writes its number into the pipe.
+# A 1024 × 768 screen, the program's target, at the scale factor. Xvfb
+# picks a free display itself and writes its number into the pipe.
 mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 "$(device 1024)x$(device 768)x24" -nolisten tcp 3>"$work/display" \
+    >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 display_number=
 read -r -t 20 display_number <"$work/display" || true
 [ -n "$display_number" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=":$display_number"
 unset WAYLAND_DISPLAY
+export QT_SCALE_FACTOR=$scale
 
 "$program" >"$work/program.log" 2>&1 &
 program_pid=$!
@@ -41,18 +53,33 @@ name=$(xdotool getwindowname "$window")
 [ "$name" = "$title" ] || { echo "window title is '$name', not '$title'"; exit 1; }
 
 # Where the plot and the run button stand in the client area of
-# cordalia-1024, in pixels.
-plot_left=40 plot_top=64 plot_side=533
-run_x=$((688 + 209 / 2)) run_y=$((512 + 57 / 2))
+# cordalia-1024, in the window's own pixels, and in device pixels.
+logical_side=533
+plot_left=$(device 40) plot_top=$(device 64)
+run_x=$(device $((688 + 209 / 2))) run_y=$(device $((512 + 57 / 2)))
+# The canvas pixel a real press goes to; odd, so that at a scale factor of 2
+# the toolkit hands the press over at a position with a fraction.
+press_column=301 press_row=157
+
+"$reference" "$logical_side" "$scale" "$work/start.pgm"
+"$reference" "$logical_side" "$scale" "$work/run.pgm" run
+"$reference" "$logical_side" "$scale" "$work/press.pgm" run "press=$press_column,$press_row"
+plot_side=$(identify -format '%w' "$work/start.pgm")
 
 eval "$(xdotool getwindowgeometry --shell "$window")"  # X, Y of the client area
+
+# The plot as the screen shows it, grey, in device pixels.
+shot_plot() {
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "${plot_side}x${plot_side}+$((X + plot_left))+$((Y + plot_top))" \
+        +repage -colorspace Gray -depth 8 "$work/plot.pgm"
+}
 
 # Black pixels of the plot off its middle row and column, where the axes of
 # the default centre lie: marks of curves.
 curve_pixels() {
-    import -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "${plot_side}x${plot_side}+$((X + plot_left))+$((Y + plot_top))" \
-        +repage -colorspace Gray -compress none pgm:- |
+    shot_plot
+    convert "$work/plot.pgm" -compress none pgm:- |
         awk -v side="$plot_side" '
             NR == 1 { next }                         # P2
             !size_read { size_read = 1; next }       # width height
@@ -64,8 +91,23 @@ curve_pixels() {
             END { print black + 0 }'
 }
 
+# Pixels in which the plot on the screen differs from a reference picture;
+# tried for a while, as the screen may not have caught up yet.
+differing_from() {
+    local differing=
+    for _ in $(seq 1 20); do
+        shot_plot
+        differing=$(compare -metric AE "$work/plot.pgm" "$1" null: 2>&1 || true)
+        [ "$differing" = 0 ] && break
+        sleep 0.25
+    done
+    echo "$differing"
+}
+
 before=$(curve_pixels)
 [ "$before" -eq 0 ] || { echo "the plot shows $before curve pixels before any click"; exit 1; }
+differing=$(differing_from "$work/start.pgm")
+[ "$differing" = 0 ] || { echo "at start the plot differs from the core's canvas in $differing pixels"; exit 1; }
 
 xdotool mousemove --window "$window" "$run_x" "$run_y" click 1
 
@@ -76,4 +118,12 @@ for _ in $(seq 1 40); do
     sleep 0.25
 done
 [ "$after" -gt 1000 ] || { echo "after the click the plot shows only $after curve pixels"; exit 1; }
-echo "title '$name'; $after curve pixels after the click"
+differing=$(differing_from "$work/run.pgm")
+[ "$differing" = 0 ] || { echo "after the click the plot differs from the core's canvas in $differing pixels"; exit 1; }
+
+xdotool mousemove --window "$window" "$((plot_left + press_column))" "$((plot_top + press_row))" click 1
+differing=$(differing_from "$work/press.pgm")
+[ "$differing" = 0 ] || { echo "after the press the plot differs from the core's canvas in $differing pixels"; exit 1; }
+
+echo "scale $scale: title '$name'; a ${plot_side}-pixel plot, $after curve pixels after the click," \
+    "equal to the core's canvas at start, after the click and after the press"

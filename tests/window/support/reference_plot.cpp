@@ -4,14 +4,16 @@
 #include <QLocale>
 
 #include "dynamics/failure.h"
+#include "plot/device_pixels.h"
 #include "plot/seeding.h"
 #include "plot/viewport.h"
 
 namespace cordalia::testing {
 
-ReferencePlot::ReferencePlot(const WindowLayout& layout)
+ReferencePlot::ReferencePlot(const WindowLayout& layout, double devicePixelRatio)
     : sheet_(QLocale::system().decimalPoint().toStdString()),
-      canvas_(ToPixels(layout.picture1.width), ToPixels(layout.picture1.height)) {}
+      canvas_(DevicePixelCount(ToPixels(layout.picture1.width), devicePixelRatio),
+              DevicePixelCount(ToPixels(layout.picture1.height), devicePixelRatio)) {}
 
 template <typename Routine>
 void ReferencePlot::Run(Routine routine) {

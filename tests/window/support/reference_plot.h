@@ -13,10 +13,11 @@
 namespace cordalia::testing {
 
 // The picture the core draws for the same actions on a canvas of the
-// plot's size, without any window: what Picture1 must show.
+// plot's size, without any window: what Picture1 must show. The size is
+// what a screen of the given device pixel ratio gives the plot's square.
 class ReferencePlot final : private RunButtonCaption {
 public:
-    explicit ReferencePlot(const WindowLayout& layout);
+    explicit ReferencePlot(const WindowLayout& layout, double devicePixelRatio = 1.0);
 
     ParameterSheet& Sheet() { return sheet_; }
     RasterCanvas& Canvas() { return canvas_; }

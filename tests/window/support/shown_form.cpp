@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "tests/window/support/shown_form.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWindow>
 
 #include "dynamics/parameter_fields.h"
 
@@ -56,6 +59,43 @@ void ShownForm::PressPlot(int column, int row, Qt::MouseButton button,
                           Qt::KeyboardModifiers modifiers) const {
     QTest::mousePress(Picture1(), button, modifiers, QPoint(column, row));
     QTest::mouseRelease(Picture1(), button, modifiers, QPoint(column, row));
+}
+
+void ShownForm::PressPlotAt(QPointF position, Qt::MouseButton button, Route route) const {
+    if (route == Route::ThroughTheWindow) {
+        ThroughTheWindow(QEvent::MouseButtonPress, position, button);
+        ThroughTheWindow(QEvent::MouseButtonRelease, position, button);
+        return;
+    }
+    PlotView* plot = Picture1();
+    const QPointF inWindow = position + QPointF(plot->mapTo(plot->window(), QPoint(0, 0)));
+    const QPointF onScreen = plot->mapToGlobal(position);
+    QMouseEvent press(QEvent::MouseButtonPress, position, inWindow, onScreen, button, button, Qt::NoModifier);
+    QApplication::sendEvent(plot, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, position, inWindow, onScreen, button, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(plot, &release);
+}
+
+void ShownForm::PressWhileHolding(QPointF heldAt, QPointF pressedAt) const {
+    ThroughTheWindow(QEvent::MouseButtonPress, heldAt, Qt::LeftButton);
+    ThroughTheWindow(QEvent::MouseMove, pressedAt, Qt::NoButton);
+    ThroughTheWindow(QEvent::MouseButtonPress, pressedAt, Qt::RightButton);
+    ThroughTheWindow(QEvent::MouseButtonRelease, pressedAt, Qt::RightButton);
+    ThroughTheWindow(QEvent::MouseButtonRelease, pressedAt, Qt::LeftButton);
+}
+
+// What QTest's mouse functions do, with a position that keeps its fraction
+// (theirs take whole points): a window-system event for the form's window,
+// each later than the last by more than a double click's interval.
+void ShownForm::ThroughTheWindow(QEvent::Type type, QPointF position, Qt::MouseButton button) const {
+    QWindow* window = form_->windowHandle();
+    const QPointF inWindow = position + QPointF(Picture1()->mapTo(form_.get(), QPoint(0, 0)));
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval + 1;
+    if (type == QEvent::MouseButtonPress) QTestPrivate::qtestMouseButtons.setFlag(button, true);
+    if (type == QEvent::MouseButtonRelease) QTestPrivate::qtestMouseButtons.setFlag(button, false);
+    qt_handleMouseEvent(window, inWindow, window->mapToGlobal(inWindow), QTestPrivate::qtestMouseButtons, button,
+                        type, Qt::NoModifier, QTest::lastMouseTimestamp);
 }
 
 QImage ShownForm::ShownPlot() const {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QEvent>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointF>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -40,6 +42,20 @@ public:
     void ClickClear() const;
     void PressPlot(int column, int row, Qt::MouseButton button = Qt::LeftButton,
                    Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+    // How a press reaches Picture1: as the window system delivers it, to
+    // the window, which hands it on to the widget under the pointer (or to
+    // the one a held button has grabbed), or as an event sent to the
+    // widget itself.
+    enum class Route { ThroughTheWindow, StraightToThePlot };
+    // A press and release of `button` at a position in Picture1's
+    // device-independent pixels, which may hold a fraction and, sent
+    // straight to the plot, may lie outside it.
+    void PressPlotAt(QPointF position, Qt::MouseButton button = Qt::LeftButton,
+                     Route route = Route::ThroughTheWindow) const;
+    // The left button pressed at `heldAt` and held, the pointer moved to
+    // `pressedAt`, which may be off the plot, the right button pressed and
+    // released there, then the left one released: two presses on the plot.
+    void PressWhileHolding(QPointF heldAt, QPointF pressedAt) const;
 
     // What Picture1 shows, as grey levels, rendered through its paint event.
     QImage ShownPlot() const;
@@ -47,6 +63,8 @@ public:
     const QStringList& Reports() const { return *reports_; }
 
 private:
+    void ThroughTheWindow(QEvent::Type type, QPointF position, Qt::MouseButton button) const;
+
     std::shared_ptr<QStringList> reports_;
     std::unique_ptr<Form1> form_;
 };
