@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "apps/display_check.h"
+#include "apps/qt_spanish.h"
 #include "window/main_window.h"
 #include "window/window_layout.h"
 
@@ -23,6 +24,7 @@ inline int RunProgram(int argc, char** argv, const char* programName, const Wind
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersionText));
     // Matches the installed desktop entry, so the desktop shows its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(programName));
+    const std::unique_ptr<QTranslator> spanish = InstallQtSpanish(application);
     Form1 form(layout);
     form.ShowInStartState();
     return QApplication::exec();
