@@ -39,6 +39,7 @@ public:
     void ShowInStartState();
 
 protected:
+    bool event(QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
