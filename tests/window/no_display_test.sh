@@ -3,7 +3,8 @@
 # The real programs started where they cannot open a window: one line in
 # Spanish and the same in English below it, naming what is missing, and
 # status 1, never Qt's abort. A platform that needs no display still starts.
-# Usage: no_display_test.sh <program>...
+# And ./run says so before it installs or builds anything.
+# Usage: no_display_test.sh <the run script> <program>...
 set -euo pipefail
 
 work=$(mktemp -d)
@@ -43,6 +44,22 @@ fail() {
     echo "FAIL $1"
     failures=$((failures + 1))
 }
+
+run_script=$1
+shift
+for row in "nothing to open a window on|" "an X display nobody serves|DISPLAY=:$free" \
+    "Wayland named, no compositor|QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=cordalia-nobody"; do
+    IFS='|' read -r title environment <<<"$row"
+    status=0
+    # shellcheck disable=SC2086 # the environment is a list of words
+    env -i PATH="$PATH" XDG_RUNTIME_DIR="$runtime" $environment "$run_script" >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 1 ] || fail "./run, $title: status $status, not 1"
+    # Nothing installed, configured or built: only the two lines.
+    [ ! -s "$work/out" ] || { fail "./run, $title: went on"; cat "$work/out"; }
+    grep -q '^./run: no hay pantalla donde abrir la ventana' "$work/err" && [ "$(wc -l <"$work/err")" -eq 2 ] ||
+        { fail "./run, $title: not the Spanish and the English line"; cat "$work/err"; }
+    echo "./run, $title: $(head -n 1 "$work/err")"
+done
 
 for program in "$@"; do
     name=$(basename "$program")
