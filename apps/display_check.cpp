@@ -139,7 +139,9 @@ DisplayPlan PlanDisplay(std::string_view programName, std::string_view namedPlat
         plan.canStart = true;
         plan.platform = std::move(platform);
         for (std::optional<DisplayReach>* reach : {&x11, &wayland}) {
-            if (*reach && (*reach)->connection) plan.probeConnections.push_back(std::move((*reach)->connection));
+            if (*reach && (*reach)->connection) {
+                plan.probeConnections.push_back(std::move((*reach)->connection));
+            }
         }
         return plan;
     };
@@ -235,7 +237,8 @@ DisplayReach ProbeWayland() {
 }
 
 DisplayPlan PrepareDisplay(int argc, char** argv, std::string_view programName) {
-    DisplayPlan plan = PlanDisplay(programName, NamedPlatform(argc, argv), DisplayProbes{ProbeX11, ProbeWayland});
+    DisplayPlan plan =
+        PlanDisplay(programName, NamedPlatform(argc, argv), DisplayProbes{ProbeX11, ProbeWayland});
     if (!plan.canStart) {
         std::fprintf(stderr, "%s\n", plan.message.c_str());
     } else if (!plan.platform.empty()) {

@@ -47,9 +47,9 @@ WindowColours ColoursUnder(const QPalette& scheme) {
     if (!reads(QPalette::Active) || !reads(QPalette::Inactive)) {
         const QColor black(0, 0, 0);
         const QColor white(255, 255, 255);
-        colours.creditText = ContrastRatio(black, colours.background) > ContrastRatio(white, colours.background)
-                                 ? black
-                                 : white;
+        const bool blackReadsBetter =
+            ContrastRatio(black, colours.background) > ContrastRatio(white, colours.background);
+        colours.creditText = blackReadsBetter ? black : white;
     }
     return colours;
 }
