@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QString>
 
+#include "apps/display_check.h"
+#include "apps/qt_spanish.h"
 #include "window/main_window.h"
 #include "window/window_layout.h"
 
@@ -13,11 +15,16 @@ inline constexpr const char* kVersionText = "1.00";
 
 // What both programs do; they differ only in their name and their layout.
 inline int RunProgram(int argc, char** argv, const char* programName, const WindowLayout& layout) {
+    // Before the application object: without a display Qt would abort in it.
+    DisplayPlan display = PrepareDisplay(argc, argv, programName);
+    if (!display.canStart) return 1;
     QApplication application(argc, argv);
+    display.probeConnections.clear();  // Qt holds its own now
     QCoreApplication::setApplicationName(QString::fromLatin1(programName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersionText));
     // Matches the installed desktop entry, so the desktop shows its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(programName));
+    const std::unique_ptr<QTranslator> spanish = InstallQtSpanish(application);
     Form1 form(layout);
     form.ShowInStartState();
     return QApplication::exec();

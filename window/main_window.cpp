@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/main_window.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QEvent>
 #include <QFile>
@@ -23,14 +24,13 @@
 #include "plot/seeding.h"
 #include "plot/viewport.h"
 #include "window/captions.h"
+#include "window/colour_scheme.h"
 #include "window/fonts.h"
 #include "window/plot_view.h"
 
 namespace cordalia {
 namespace {
 
-const QColor kBackground(224, 224, 224);
-const QColor kCaptionRed(255, 0, 0);
 constexpr double kTitlePoints = 18.0;
 constexpr double kRunButtonPoints = 18.0;
 constexpr double kCaptionPoints = 12.0;
@@ -192,12 +192,17 @@ void Form1::ApplyFonts() {
 }
 
 void Form1::ApplyColours() {
-    Paint(this, QPalette::Window, kBackground);
+    // The application's palette is the desktop's scheme; the window's own
+    // carries the grey set here.
+    const WindowColours colours = ColoursUnder(QApplication::palette(this));
+    Paint(this, QPalette::Window, colours.background);
     setAutoFillBackground(true);
-    Paint(label3_, QPalette::WindowText, kCaptionRed);
+    Paint(label3_, QPalette::WindowText, colours.captions);
     for (const Label1Caption& member : kLabel1Captions) {
-        Paint(label1_[member.index], QPalette::WindowText, kCaptionRed);
+        Paint(label1_[member.index], QPalette::WindowText, colours.captions);
     }
+    label2_->setPalette(QPalette());
+    if (colours.creditText) Paint(label2_, QPalette::WindowText, *colours.creditText);
 }
 
 void Form1::ChainFocus() {
@@ -238,6 +243,14 @@ void Form1::ShowInStartState() {
     } else {
         show();
     }
+}
+
+bool Form1::event(QEvent* event) {
+    const bool handled = QWidget::event(event);
+    // The desktop switched between a light and a dark scheme: the grey and
+    // the credit line follow it.
+    if (event->type() == QEvent::ApplicationPaletteChange) ApplyColours();
+    return handled;
 }
 
 void Form1::changeEvent(QEvent* event) {
