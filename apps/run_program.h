@@ -6,12 +6,12 @@
 
 #include "apps/display_check.h"
 #include "apps/qt_spanish.h"
+#include "identity/program_identity.h"
 #include "window/main_window.h"
+#include "window/qt_text.h"
 #include "window/window_layout.h"
 
 namespace cordalia {
-
-inline constexpr const char* kVersionText = "1.00";
 
 // What both programs do; they differ only in their name and their layout.
 inline int RunProgram(int argc, char** argv, const char* programName, const WindowLayout& layout) {
@@ -21,7 +21,7 @@ inline int RunProgram(int argc, char** argv, const char* programName, const Wind
     QApplication application(argc, argv);
     display.probeConnections.clear();  // Qt holds its own now
     QCoreApplication::setApplicationName(QString::fromLatin1(programName));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(kVersionText));
+    QCoreApplication::setApplicationVersion(ToQString(kVersionText));
     // Matches the installed desktop entry, so the desktop shows its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(programName));
     const std::unique_ptr<QTranslator> spanish = InstallQtSpanish(application);

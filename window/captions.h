@@ -4,6 +4,8 @@
 #include <array>
 #include <string_view>
 
+#include "identity/program_identity.h"
+
 namespace cordalia {
 
 // One member of the Label1 caption array.
@@ -45,9 +47,7 @@ inline constexpr std::array<Label1Caption, 28> kLabel1Captions = {{
     {30, "X Y^2 +", false},
 }};
 
-inline constexpr std::string_view kTitleCaption = "Cordalia de Fase";
 inline constexpr std::string_view kClearCaption = "Borrar Todo";
 inline constexpr std::string_view kCreditCaption = "Hecho por un aficionado, sin garantía alguna.";
-inline constexpr std::string_view kWindowTitle = "Cordalia de Fase!! (amateur)";
 
 }  // namespace cordalia

@@ -3,11 +3,14 @@
 
 #include <QMessageBox>
 
+#include "window/captions.h"
+#include "window/qt_text.h"
+
 namespace cordalia {
 
 FailureReporter MessageBoxReporter() {
     return [](QWidget& window, const QString& message) {
-        QMessageBox::warning(&window, QString::fromLatin1(kFailureBoxTitle), message);
+        QMessageBox::warning(&window, ToQString(kTitleCaption), message);
     };
 }
 

@@ -16,6 +16,4 @@ using FailureReporter = std::function<void(QWidget& window, const QString& messa
 // A modal warning box over the window, closed by its one button.
 FailureReporter MessageBoxReporter();
 
-inline constexpr const char* kFailureBoxTitle = "Cordalia de Fase";
-
 }  // namespace cordalia

@@ -27,6 +27,7 @@
 #include "window/colour_scheme.h"
 #include "window/fonts.h"
 #include "window/plot_view.h"
+#include "window/qt_text.h"
 
 namespace cordalia {
 namespace {
@@ -35,10 +36,6 @@ constexpr double kTitlePoints = 18.0;
 constexpr double kRunButtonPoints = 18.0;
 constexpr double kCaptionPoints = 12.0;
 const char* const kIconResource = ":/cordalia/cordalia.ico";
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QRect InPixels(const TwipsRect& r) {
     return {ToPixels(r.left), ToPixels(r.top), ToPixels(r.width), ToPixels(r.height)};

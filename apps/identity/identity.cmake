@@ -8,6 +8,12 @@
 #       and the one rule that draws them; the target `cordalia_icon` builds
 #       them.
 #
+#   cordalia_identity_header()
+#       Defines the interface target `cordalia_identity`, whose generated
+#       header "identity/program_identity.h" gives the code the title and
+#       the version's text form, so that both are written only here and in
+#       project().
+#
 #   cordalia_add_identity(<target> <program_name> [DISPLAY_NAME <text>]
 #                         [SCREEN_ES <text>] [SCREEN_EN <text>])
 #       Gives <target> the icon as the resource :/cordalia/cordalia.ico, on
@@ -33,6 +39,44 @@ macro(cordalia_release_facts)
     set(CORDALIA_RELEASE_DATE "2026-12-22")
     set(CORDALIA_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 12:00:00 +0000")
 endmacro()
+
+# The program's title: its title caption, the start of its window title,
+# the failure box's title and the desktop's name for it.
+function(cordalia_title out_var)
+    set(${out_var} "Cordalia de Fase" PARENT_SCOPE)
+endfunction()
+
+# The version's parts for the version data, each 0 where project() leaves
+# it out, and its text form "major.minor" with two minor digits ("1.00").
+macro(cordalia_version_parts)
+    if(PROJECT_VERSION STREQUAL "")
+        message(FATAL_ERROR "project() has no VERSION")
+    endif()
+    foreach(part MAJOR MINOR PATCH TWEAK)
+        set(CORDALIA_VERSION_${part} "${PROJECT_VERSION_${part}}")
+        if(CORDALIA_VERSION_${part} STREQUAL "")
+            set(CORDALIA_VERSION_${part} 0)
+        endif()
+    endforeach()
+    set(CORDALIA_VERSION_TEXT "${CORDALIA_VERSION_MAJOR}.")
+    if(CORDALIA_VERSION_MINOR LESS 10)
+        string(APPEND CORDALIA_VERSION_TEXT "0")
+    endif()
+    string(APPEND CORDALIA_VERSION_TEXT "${CORDALIA_VERSION_MINOR}")
+endmacro()
+
+function(cordalia_identity_header)
+    if(TARGET cordalia_identity)
+        return()
+    endif()
+    cordalia_title(CORDALIA_TITLE)
+    cordalia_version_parts()
+    set(dir "${CMAKE_BINARY_DIR}/generated")
+    configure_file("${CMAKE_CURRENT_FUNCTION_LIST_DIR}/program_identity.h.in"
+                   "${dir}/identity/program_identity.h" @ONLY)
+    add_library(cordalia_identity INTERFACE)
+    target_include_directories(cordalia_identity INTERFACE "${dir}")
+endfunction()
 
 # The icon theme's sizes: the drawing tool writes one PNG for each.
 function(cordalia_icon_sizes out_var)
@@ -82,7 +126,8 @@ function(cordalia_add_identity target program_name)
     endif()
     if(NOT arg_DISPLAY_NAME)
         if(program_name MATCHES "^cordalia-(.+)$")
-            set(arg_DISPLAY_NAME "Cordalia de Fase (${CMAKE_MATCH_1})")
+            cordalia_title(title)
+            set(arg_DISPLAY_NAME "${title} (${CMAKE_MATCH_1})")
         else()
             set(arg_DISPLAY_NAME "${program_name}")
         endif()
@@ -103,23 +148,7 @@ function(cordalia_add_identity target program_name)
         BASE "${icon_dir}"
         FILES "${ico}")
 
-    # The version data comes from the project, so a new release changes it
-    # in one place. Its text form is "major.minor" with two minor digits.
-    foreach(part MAJOR MINOR PATCH TWEAK)
-        set(v "${PROJECT_VERSION_${part}}")
-        if(v STREQUAL "")
-            set(v 0)
-        endif()
-        set(CORDALIA_VERSION_${part} "${v}")
-    endforeach()
-    if(PROJECT_VERSION STREQUAL "")
-        message(FATAL_ERROR "cordalia_add_identity: project() has no VERSION")
-    endif()
-    set(CORDALIA_VERSION_TEXT "${CORDALIA_VERSION_MAJOR}.")
-    if(CORDALIA_VERSION_MINOR LESS 10)
-        string(APPEND CORDALIA_VERSION_TEXT "0")
-    endif()
-    string(APPEND CORDALIA_VERSION_TEXT "${CORDALIA_VERSION_MINOR}")
+    cordalia_version_parts()
 
     set(CORDALIA_PROGRAM_NAME "${program_name}")
     set(CORDALIA_DISPLAY_NAME "${arg_DISPLAY_NAME}")
