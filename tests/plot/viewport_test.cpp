@@ -138,7 +138,7 @@ TEST(ApplyViewportTest, ACentreBeyondTheCanvasRangeFails) {
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Kind(), FailureKind::CoordinateOutOfRange);
         EXPECT_EQ(failure.Field(), kCentreYField);
-        EXPECT_THAT(std::string(failure.what()), ::testing::HasSubstr("«Y del Centro» contiene «1e39»"));
+        EXPECT_THAT(std::string(failure.what()), ::testing::HasSubstr("«Y del Centro» contiene \u2068«1e39»\u2069"));
     }
     EXPECT_TRUE(canvas.Only(Op::SetScaleTop).empty());
 }
