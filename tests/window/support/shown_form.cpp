@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "tests/window/support/shown_form.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QTest>
 
 #include "dynamics/parameter_fields.h"
@@ -46,6 +49,14 @@ void ShownForm::Type(FieldId id, const QString& text) const {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+void ShownForm::Paste(FieldId id, const QString& text) const {
+    QGuiApplication::clipboard()->setText(text);
+    QLineEdit* field = Text(id);
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keySequence(field, QKeySequence::Paste);
 }
 
 void ShownForm::ClickRun() const { QTest::mouseClick(Command1(), Qt::LeftButton); }
