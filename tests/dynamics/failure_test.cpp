@@ -7,7 +7,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "dynamics/parameter_fields.h"
 
@@ -29,6 +33,8 @@ struct ShownCase {
     std::string typed;
     std::string shown;  // what the quote shows between its guillemets
 };
+
+void PrintTo(const ShownCase& c, std::ostream* out) { *out << c.name; }
 
 class QuotesTheTextAsTyped : public ::testing::TestWithParam<ShownCase> {};
 
@@ -124,6 +130,8 @@ struct BlankCase {
     std::string typed;
 };
 
+void PrintTo(const BlankCase& c, std::ostream* out) { *out << c.name; }
+
 class BlankText : public ::testing::TestWithParam<BlankCase> {};
 
 TEST_P(BlankText, IsEmpty) {
@@ -199,6 +207,75 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"a_form_that_is_not_cut", Times(32, "1") + "\u00A0" "1", Times(32, "1") + "…"},
                       ShownCase{"stray_bytes", Times(7, "\xFF"), Times(6, "⟨0xFF⟩") + "…"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The code points of a well-formed UTF-8 text; empty when it is not one.
+std::vector<char32_t> CodePoints(const std::string& text) {
+    std::vector<char32_t> out;
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
+        if (length == 0 || at + length > text.size()) return {};
+        char32_t code = length == 1 ? lead : lead & (0xFFu >> (length + 1));
+        for (std::size_t i = 1; i < length; ++i) {
+            const auto next = static_cast<unsigned char>(text[at + i]);
+            if ((next & 0xC0) != 0x80) return {};
+            code = (code << 6) | (next & 0x3Fu);
+        }
+        constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (code < kShortest[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return {};
+        out.push_back(code);
+        at += length;
+    }
+    return out;
+}
+
+bool IsExplicitDirectionalControl(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// Random texts of stray bytes and of the characters that matter here, the
+// same every run: whatever the text, the message is well-formed UTF-8 with
+// no control and no directional character but the one isolate pair around
+// the quote, and the quote shows at most forty characters.
+TEST(QuotedText, AnyBytesGiveAWellFormedIsolatedShortQuote) {
+    const std::vector<std::string> pieces = {
+        "5", "x", " ", "ñ", "\u05D0", "\u0627", "\u0661", "😀", "«", "»", "…", "\u00A0", "\u200B",
+        "\u202E", "\u2066", "\u2069", "\u200F", "\u061C", "\uFEFF", "\u2028", "\t", "\n", "\r",
+        std::string(1, '\0'), "\x7F", "\xC2\x85", "\x80", "\xFF", "\xC0", "\xE2\x81", "\xED\xA0\x80",
+    };
+    std::mt19937 random(20261222);
+    std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> length(1, 60);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (int round = 0; round < 5000; ++round) {
+        std::string typed;
+        for (int n = length(random); n > 0; --n) {
+            typed += round % 2 ? pieces[pick(random)] : std::string(1, static_cast<char>(byte(random)));
+        }
+        const std::string message = FailureMessage(Failure(FailureKind::NotANumber, kScaleField, typed));
+        const std::vector<char32_t> codes = CodePoints(message);
+        ASSERT_FALSE(codes.empty()) << "not UTF-8: " << ::testing::PrintToString(message);
+        int isolates = 0, pops = 0;
+        std::size_t shownBegins = 0, shownEnds = 0;
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const char32_t c = codes[i];
+            ASSERT_FALSE(c < 0x20 || (c >= 0x7F && c <= 0x9F)) << ::testing::PrintToString(message);
+            if (c == 0x2068) {
+                ++isolates;
+                shownBegins = i + 2;  // after the isolate and the «
+            } else if (c == 0x2069) {
+                ++pops;
+                shownEnds = i - 1;  // before the »
+            } else {
+                ASSERT_FALSE(IsExplicitDirectionalControl(c)) << ::testing::PrintToString(message);
+            }
+        }
+        if (message == "El campo «Escala» está vacío: escriba un número.") continue;
+        ASSERT_EQ(isolates, 1) << ::testing::PrintToString(message);
+        ASSERT_EQ(pops, 1) << ::testing::PrintToString(message);
+        ASSERT_LE(shownEnds - shownBegins, 40u) << ::testing::PrintToString(message);
+    }
+}
 
 }  // namespace
 }  // namespace cordalia

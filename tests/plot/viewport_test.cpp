@@ -151,6 +151,8 @@ struct FarSideCase {
     const char* quoted;  // the field's name and its text, as the message has them
 };
 
+void PrintTo(const FarSideCase& c, std::ostream* out) { *out << c.name; }
+
 class SquareBeyondTheSingles : public ::testing::TestWithParam<FarSideCase> {};
 
 // Each centre and scale is a single, but one edge of the square is not. A
