@@ -37,7 +37,10 @@ private:
 // "el campo «Escala»", "el coeficiente de X^3 en X Punto", …
 std::string DescribeField(FieldId id);
 
-// The sentence shown to the user, in Spanish.
+// The sentence shown to the user, in Spanish, as plain text. It quotes the
+// typed text as it was typed, with what cannot be seen written visibly and
+// the quote isolated from the sentence's direction (failure.cpp says how);
+// a text of blanks only is called empty.
 std::string FailureMessage(const Failure& failure);
 
 }  // namespace cordalia

@@ -10,7 +10,9 @@ namespace cordalia {
 namespace {
 
 // A centre too far out for the canvas's singles is the fault of the field
-// that holds it, and the message says which.
+// that holds it, and the message says which. The scale alone never is: an
+// edge lies at most half the largest single away from its centre, so an
+// edge beyond the range has a centre at least as far out as half the side.
 float EdgeFromCentre(double edge, const ParameterSheet& sheet, FieldId centreField) {
     try {
         return ToCanvasCoordinate(edge);
@@ -30,6 +32,11 @@ Viewport ApplyViewport(const ParameterSheet& sheet, PlotCanvas& canvas) {
     const double half = static_cast<double>(scale) / 2.0;
     canvas.SetScaleTop(EdgeFromCentre(-half - cy, sheet, kCentreYField));
     canvas.SetScaleLeft(EdgeFromCentre(-half + cx, sheet, kCentreXField));
+    // The axes end on the two other edges, computed there as here. Checked
+    // now, a square that leaves the range on any side names its centre
+    // before anything is drawn, whichever way the scale's sign turns it.
+    EdgeFromCentre(half - cy, sheet, kCentreYField);
+    EdgeFromCentre(cx + half, sheet, kCentreXField);
     return {scale, cx, cy};
 }
 

@@ -8,10 +8,19 @@
 
 namespace cordalia {
 
+std::unique_ptr<QMessageBox> FailureBox(QWidget& window, const QString& message) {
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, ToQString(kTitleCaption),
+                                             QString(), QMessageBox::Ok, &window);
+    // The format first: a box given its text while it still guesses the
+    // format would already have read it as markup, loading any image the
+    // text names.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(message);
+    return box;
+}
+
 FailureReporter MessageBoxReporter() {
-    return [](QWidget& window, const QString& message) {
-        QMessageBox::warning(&window, ToQString(kTitleCaption), message);
-    };
+    return [](QWidget& window, const QString& message) { FailureBox(window, message)->exec(); };
 }
 
 }  // namespace cordalia

@@ -4,7 +4,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
+class QMessageBox;
 class QWidget;
 
 namespace cordalia {
@@ -15,5 +17,10 @@ using FailureReporter = std::function<void(QWidget& window, const QString& messa
 
 // A modal warning box over the window, closed by its one button.
 FailureReporter MessageBoxReporter();
+
+// The box that reporter shows, not yet shown. The sentence quotes what the
+// user typed, so it is always plain text: markup in a field is shown as the
+// characters typed, never interpreted.
+std::unique_ptr<QMessageBox> FailureBox(QWidget& window, const QString& message);
 
 }  // namespace cordalia

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <limits>
 #include <optional>
 
 #include "dynamics/failure.h"
@@ -128,6 +129,9 @@ void Form1::CreateControls() {
         field->setObjectName(ToQString(info.name));
         field->setAccessibleName(QString::fromStdString(AccessibleName(info.id)));
         field->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        // The fields have no length limit; the toolkit's default one would
+        // cut a pasted text at 32,767 characters without a word.
+        field->setMaxLength(std::numeric_limits<int>::max());
         text_[i] = field;
     }
 }

@@ -138,9 +138,70 @@ TEST(ApplyViewportTest, ACentreBeyondTheCanvasRangeFails) {
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Kind(), FailureKind::CoordinateOutOfRange);
         EXPECT_EQ(failure.Field(), kCentreYField);
-        EXPECT_THAT(std::string(failure.what()), ::testing::HasSubstr("«Y del Centro» contiene «1e39»"));
+        EXPECT_THAT(std::string(failure.what()), ::testing::HasSubstr("«Y del Centro» contiene \u2068«1e39»\u2069"));
     }
     EXPECT_TRUE(canvas.Only(Op::SetScaleTop).empty());
+}
+
+struct FarSideCase {
+    const char* name;
+    const char* scale;
+    FieldId centre;
+    const char* centreText;
+    const char* quoted;  // the field's name and its text, as the message has them
+};
+
+void PrintTo(const FarSideCase& c, std::ostream* out) { *out << c.name; }
+
+class SquareBeyondTheSingles : public ::testing::TestWithParam<FarSideCase> {};
+
+// Each centre and scale is a single, but one edge of the square is not. A
+// negative scale turns the square around, so the edge set on the canvas
+// and the one an axis ends on change places.
+TEST_P(SquareBeyondTheSingles, NamesItsCentreBeforeAnythingIsDrawn) {
+    const FarSideCase& c = GetParam();
+    ParameterSheet sheet;
+    sheet.SetText(kScaleField, c.scale);
+    sheet.SetText(c.centre, c.centreText);
+    RecordingCanvas canvas;
+    try {
+        ResetPlot(sheet, canvas);
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Kind(), FailureKind::CoordinateOutOfRange);
+        EXPECT_EQ(failure.Field(), c.centre);
+        EXPECT_THAT(std::string(failure.what()), ::testing::HasSubstr(c.quoted));
+    }
+    EXPECT_TRUE(canvas.Only(Op::DrawLine).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sides, SquareBeyondTheSingles,
+    ::testing::Values(
+        FarSideCase{"left", "1e38", kCentreXField, "-3e38", "«X del Centro» contiene \u2068«-3e38»\u2069"},
+        FarSideCase{"right", "1e38", kCentreXField, "3e38", "«X del Centro» contiene \u2068«3e38»\u2069"},
+        FarSideCase{"top", "1e38", kCentreYField, "3e38", "«Y del Centro» contiene \u2068«3e38»\u2069"},
+        FarSideCase{"bottom", "1e38", kCentreYField, "-3e38", "«Y del Centro» contiene \u2068«-3e38»\u2069"},
+        FarSideCase{"left_turned", "-1e38", kCentreXField, "-3e38", "«X del Centro» contiene \u2068«-3e38»\u2069"},
+        FarSideCase{"right_turned", "-1e38", kCentreXField, "3e38", "«X del Centro» contiene \u2068«3e38»\u2069"},
+        FarSideCase{"top_turned", "-1e38", kCentreYField, "3e38", "«Y del Centro» contiene \u2068«3e38»\u2069"},
+        FarSideCase{"bottom_turned", "-1e38", kCentreYField, "-3e38", "«Y del Centro» contiene \u2068«-3e38»\u2069"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Just inside the range on every side: the square is drawn.
+TEST(SquareBeyondTheSingles, NotWhileEveryEdgeIsASingle) {
+    for (const char* scale : {"1e38", "-1e38"}) {
+        for (const FieldId centre : {kCentreXField, kCentreYField}) {
+            for (const char* text : {"2,9e38", "-2,9e38"}) {
+                ParameterSheet sheet;
+                sheet.SetText(kScaleField, scale);
+                sheet.SetText(centre, text);
+                RecordingCanvas canvas;
+                EXPECT_NO_THROW(ResetPlot(sheet, canvas)) << scale << " " << text;
+                EXPECT_EQ(canvas.Only(Op::DrawLine).size(), 2u);
+            }
+        }
+    }
 }
 
 }  // namespace

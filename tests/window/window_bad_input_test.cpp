@@ -43,6 +43,8 @@ QList<BadText> BadTexts() {
         {"inner blank", "1 2"},
         {"arabic digits", QString::fromUtf8("\u0661\u0662")},
         {"ten thousand digits", QString(10000, QLatin1Char('7'))},
+        {"no-break space", QString(QChar(0x00A0))},
+        {"markup", "<b>5</b>"},
     };
 }
 
@@ -119,6 +121,8 @@ private slots:
     void extremeValuesDrawOrFailCleanly_data();
     void extremeValuesDrawOrFailCleanly();
     void aPressBeyondTheSinglesIsReported();
+    void aTextOfAnyLengthIsKeptWhole_data();
+    void aTextOfAnyLengthIsKeptWhole();
 };
 
 void WindowBadInputTest::badTextIsReportedAndNothingIsLost_data() {
@@ -212,6 +216,18 @@ void WindowBadInputTest::extremeValuesDrawOrFailCleanly_data() {
                                                     << "" << "";
     QTest::newRow("scale near the single limit") << QList<int>{int(kScaleField)} << QStringList{"3e38"} << ""
                                                  << "";
+    // Each a single, but the square reaches beyond the singles on one side;
+    // a negative scale turns it around.
+    const QList<int> centreXAndScale{int(kCentreXField), int(kScaleField)};
+    const QList<int> centreYAndScale{int(kCentreYField), int(kScaleField)};
+    QTest::newRow("square beyond the singles on the right") << centreXAndScale << QStringList{"3e38", "1e38"}
+                                                            << "«X del Centro»" << "«X del Centro»";
+    QTest::newRow("square beyond the singles at the bottom") << centreYAndScale << QStringList{"-3e38", "1e38"}
+                                                             << "«Y del Centro»" << "«Y del Centro»";
+    QTest::newRow("turned square beyond the singles on the left")
+        << centreXAndScale << QStringList{"-3e38", "-1e38"} << "«X del Centro»" << "«X del Centro»";
+    QTest::newRow("turned square beyond the singles at the top")
+        << centreYAndScale << QStringList{"3e38", "-1e38"} << "«Y del Centro»" << "«Y del Centro»";
     // The grid's seeds lie far out, where x³ times the step overflows; the
     // press is read in the previous, default mapping, near the origin.
     QTest::newRow("huge step with a huge scale") << QList<int>{int(kStepField), int(kScaleField)}
@@ -254,6 +270,37 @@ void WindowBadInputTest::aPressBeyondTheSinglesIsReported() {
     QVERIFY2(scene.shown.Reports().last().contains("demasiado lejos"), qPrintable(scene.shown.Reports().last()));
     QCOMPARE(scene.shown.Command1()->text(), Q(kRunCaption));
     QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scene.expected.Image()), 0);
+}
+
+void WindowBadInputTest::aTextOfAnyLengthIsKeptWhole_data() {
+    QTest::addColumn<bool>("pasted");
+    QTest::newRow("set") << false;
+    QTest::newRow("pasted") << true;
+}
+
+// The number 1 written with 100,000 digits: the field keeps all of it and
+// the scale is read as 1, as if "1" had been typed.
+void WindowBadInputTest::aTextOfAnyLengthIsKeptWhole() {
+    QFETCH(bool, pasted);
+    constexpr int kDigits = 100'000;
+    const QString one = QLatin1Char('1') + QString(kDigits - 1, QLatin1Char('0')) +
+                        QStringLiteral("e-%1").arg(kDigits - 1);
+    Scene scene;
+    if (pasted) {
+        scene.shown.Paste(kScaleField, one);
+    } else {
+        scene.shown.Text(kScaleField)->setText(one);
+    }
+    QCOMPARE(scene.shown.Text(kScaleField)->text().size(), one.size());
+    QCOMPARE(scene.shown.Text(kScaleField)->text(), one);
+
+    Act(scene.shown, scene.expected, Action::Run);
+    QVERIFY2(scene.shown.Reports().isEmpty(), qPrintable(scene.shown.Reports().join("; ").left(200)));
+    ReferencePlot scaleOne(LargeLayout());
+    scaleOne.Sheet().SetText(kScaleField, "1");
+    scaleOne.Run();
+    QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scaleOne.Image()), 0);
+    QCOMPARE(scene.shown.Text(kScaleField)->text(), one);
 }
 
 QTEST_MAIN(WindowBadInputTest)

@@ -2,6 +2,9 @@
 #include "tests/window/support/shown_form.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
@@ -49,6 +52,14 @@ void ShownForm::Type(FieldId id, const QString& text) const {
     field->selectAll();
     QTest::keyClick(field, Qt::Key_Delete);
     QTest::keyClicks(field, text);
+}
+
+void ShownForm::Paste(FieldId id, const QString& text) const {
+    QGuiApplication::clipboard()->setText(text);
+    QLineEdit* field = Text(id);
+    field->setFocus(Qt::MouseFocusReason);
+    field->selectAll();
+    QTest::keySequence(field, QKeySequence::Paste);
 }
 
 void ShownForm::ClickRun() const { QTest::mouseClick(Command1(), Qt::LeftButton); }

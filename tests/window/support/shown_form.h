@@ -38,6 +38,9 @@ public:
 
     // Types over the whole text of the field, as a user would.
     void Type(FieldId id, const QString& text) const;
+    // Pastes over the whole text of the field, through the clipboard: how a
+    // user puts in what no key types, or a text of any length.
+    void Paste(FieldId id, const QString& text) const;
     void ClickRun() const;
     void ClickClear() const;
     void PressPlot(int column, int row, Qt::MouseButton button = Qt::LeftButton,
