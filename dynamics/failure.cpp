@@ -160,14 +160,8 @@ bool IsBlank(std::string_view text) {
     return true;
 }
 
-std::string Capitalised(std::string phrase) {
-    // Every description starts with the ASCII "el".
-    if (!phrase.empty()) phrase[0] = static_cast<char>(phrase[0] - 'a' + 'A');
-    return phrase;
-}
-
 std::string Compose(FailureKind kind, std::optional<FieldId> field, const std::string& text) {
-    const std::string subject = field ? Capitalised(DescribeField(*field)) : std::string();
+    const std::string subject = field ? FieldAsSubject(*field) : std::string();
     switch (kind) {
     case FailureKind::NotANumber:
         if (IsBlank(text)) return subject + " está vacío: escriba un número.";
@@ -200,13 +194,6 @@ Failure::Failure(FailureKind kind, std::optional<FieldId> field, std::string typ
       kind_(kind),
       field_(field),
       typedText_(std::move(typedText)) {}
-
-std::string DescribeField(FieldId id) {
-    const FieldInfo& info = InfoOf(id);
-    if (!info.isCoefficient) return "el campo «" + std::string(info.caption) + "»";
-    if (info.caption.empty()) return "el término constante de " + std::string(info.equation);
-    return "el coeficiente de " + std::string(info.caption) + " en " + std::string(info.equation);
-}
 
 std::string FailureMessage(const Failure& failure) { return failure.what(); }
 

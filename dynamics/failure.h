@@ -34,9 +34,6 @@ private:
     std::string typedText_;
 };
 
-// "el campo «Escala»", "el coeficiente de X^3 en X Punto", …
-std::string DescribeField(FieldId id);
-
 // The sentence shown to the user, in Spanish, as plain text. It quotes the
 // typed text as it was typed, with what cannot be seen written visibly and
 // the quote isolated from the sentence's direction (failure.cpp says how);

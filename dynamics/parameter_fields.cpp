@@ -47,4 +47,12 @@ std::string AccessibleName(FieldId id) {
     return "Coeficiente de " + std::string(info.caption) + " en " + std::string(info.equation);
 }
 
+std::string FieldAsSubject(FieldId id) {
+    const std::string name = AccessibleName(id);
+    if (!InfoOf(id).isCoefficient) return "El campo «" + name + "»";
+    // A coefficient's name starts with an ASCII capital, a noun the article
+    // now stands before.
+    return "El " + std::string(1, static_cast<char>(name[0] - 'A' + 'a')) + name.substr(1);
+}
+
 }  // namespace cordalia

@@ -27,6 +27,10 @@ const FieldInfo& InfoOf(FieldId id);
 // "Coeficiente de X^3 en X Punto", "Término constante de Y Punto".
 std::string AccessibleName(FieldId id);
 
+// The same phrase as the subject of a sentence about the field: "El campo
+// «Escala»", "El coeficiente de X^3 en X Punto".
+std::string FieldAsSubject(FieldId id);
+
 // The five settings.
 inline constexpr FieldId kCentreXField = FieldId::Text6;
 inline constexpr FieldId kCentreYField = FieldId::Text7;

@@ -129,5 +129,11 @@ TEST(AccessibleName, SaysWhatTheFieldHolds) {
     EXPECT_EQ(AccessibleName(FieldId::Text17), "Término constante de X Punto");
 }
 
+TEST(FieldAsSubject, NamesTheFieldAsTheMessageStartsWithIt) {
+    EXPECT_EQ(FieldAsSubject(FieldId::Text9), "El campo «Escala»");
+    EXPECT_EQ(FieldAsSubject(FieldId::Text20), "El coeficiente de X^3 en X Punto");
+    EXPECT_EQ(FieldAsSubject(FieldId::Text16), "El término constante de Y Punto");
+}
+
 }  // namespace
 }  // namespace cordalia
