@@ -9,6 +9,7 @@
 
 #include "dynamics/parameter_fields.h"
 #include "dynamics/trajectory_tracer.h"
+#include "tests/window/support/actions.h"
 #include "tests/window/support/reference_plot.h"
 #include "tests/window/support/shown_form.h"
 
@@ -17,7 +18,6 @@ using namespace cordalia::testing;
 
 namespace {
 
-enum class Action { Run, Clear, Press };
 const QPoint kPressed(350, 180);
 
 struct BadText {
@@ -54,30 +54,8 @@ bool Reads(Action action, FieldId field) {
     return action != Action::Clear || field == kScaleField || field == kCentreXField || field == kCentreYField;
 }
 
-const char* NameOf(Action action) {
-    switch (action) {
-    case Action::Run: return "Listo!";
-    case Action::Clear: return "Borrar Todo";
-    case Action::Press: return "press";
-    }
-    return "";
-}
-
 void Act(const ShownForm& shown, ReferencePlot& expected, Action action) {
-    switch (action) {
-    case Action::Run:
-        shown.ClickRun();
-        expected.Run();
-        break;
-    case Action::Clear:
-        shown.ClickClear();
-        expected.Clear();
-        break;
-    case Action::Press:
-        shown.PressPlot(kPressed.x(), kPressed.y());
-        expected.Press(kPressed.x(), kPressed.y());
-        break;
-    }
+    cordalia::testing::Act(shown, expected, action, kPressed);
 }
 
 QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
@@ -108,7 +86,6 @@ struct Scene {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Action)
 
 class WindowBadInputTest : public QObject {
     Q_OBJECT

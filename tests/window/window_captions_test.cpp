@@ -10,6 +10,7 @@
 
 #include "dynamics/parameter_fields.h"
 #include "dynamics/trajectory_tracer.h"
+#include "tests/window/support/actions.h"
 #include "tests/window/support/shown_form.h"
 
 using namespace cordalia;
@@ -67,9 +68,7 @@ void WindowCaptionsTest::captionsThatDifferBetweenBuilds() {
 }
 
 void WindowCaptionsTest::everyCaptionFitsItsBox_data() {
-    QTest::addColumn<QString>("build");
-    QTest::newRow("1024") << "1024";
-    QTest::newRow("800") << "800";
+    AddBuildRows();
 }
 
 void WindowCaptionsTest::everyCaptionFitsItsBox() {

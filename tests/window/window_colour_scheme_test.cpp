@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "tests/window/support/actions.h"
 #include "tests/window/support/colour_schemes.h"
 #include "tests/window/support/shown_form.h"
 #include "window/colour_scheme.h"
@@ -150,9 +151,7 @@ void WindowColourSchemeTest::everyTextReadsAgainstWhatLiesBehindIt() {
 }
 
 void WindowColourSchemeTest::aDarkSchemeAndBackLeavesEveryPixelAsItWas_data() {
-    QTest::addColumn<QString>("build");
-    QTest::newRow("1024") << "1024";
-    QTest::newRow("800") << "800";
+    AddBuildRows();
 }
 
 void WindowColourSchemeTest::aDarkSchemeAndBackLeavesEveryPixelAsItWas() {

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "plot/device_pixels.h"
+#include "tests/window/support/actions.h"
 #include "tests/window/support/reference_plot.h"
 #include "tests/window/support/shown_form.h"
 
@@ -126,9 +127,7 @@ void WindowDensityTest::pixelUnderAPosition() {
 }
 
 void WindowDensityTest::theCanvasHasTheScreensPixels_data() {
-    QTest::addColumn<QString>("build");
-    QTest::newRow("1024") << "1024";
-    QTest::newRow("800") << "800";
+    AddBuildRows();
 }
 
 void WindowDensityTest::theCanvasHasTheScreensPixels() {

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "dynamics/trajectory_tracer.h"
+#include "tests/window/support/actions.h"
 #include "tests/window/support/reference_plot.h"
 #include "tests/window/support/shown_form.h"
 
@@ -73,9 +74,7 @@ void WindowDrawingTest::startUpAndClearShowOnlyTheAxes() {
 }
 
 void WindowDrawingTest::runDrawsTheSeedGrid_data() {
-    QTest::addColumn<QString>("build");
-    QTest::newRow("1024") << "1024";
-    QTest::newRow("800") << "800";
+    AddBuildRows();
 }
 
 void WindowDrawingTest::runDrawsTheSeedGrid() {

@@ -5,6 +5,7 @@
 
 #include "dynamics/parameter_fields.h"
 #include "dynamics/trajectory_tracer.h"
+#include "tests/window/support/actions.h"
 #include "tests/window/support/reference_plot.h"
 #include "tests/window/support/shown_form.h"
 
@@ -13,7 +14,6 @@ using namespace cordalia::testing;
 
 namespace {
 
-enum class Action { Run, Clear, Press };
 constexpr int kNoField = 0;
 const QPoint kPressed(400, 150);
 
@@ -23,25 +23,8 @@ struct Edit {
 };
 using Edits = QList<Edit>;
 
-void Act(const ShownForm& shown, Action action) {
-    switch (action) {
-    case Action::Run: shown.ClickRun(); break;
-    case Action::Clear: shown.ClickClear(); break;
-    case Action::Press: shown.PressPlot(kPressed.x(), kPressed.y()); break;
-    }
-}
-
-void Act(ReferencePlot& plot, Action action) {
-    switch (action) {
-    case Action::Run: plot.Run(); break;
-    case Action::Clear: plot.Clear(); break;
-    case Action::Press: plot.Press(kPressed.x(), kPressed.y()); break;
-    }
-}
-
 }  // namespace
 
-Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(Edits)
 
 class WindowFailureTest : public QObject {
@@ -93,8 +76,7 @@ void WindowFailureTest::failureIsReportedAndTheWindowGoesOn() {
     }
     const QStringList typed = shown.FieldTexts();
 
-    Act(shown, action);
-    Act(expected, action);
+    Act(shown, expected, action, kPressed);
 
     QCOMPARE(shown.Reports().size(), 1);
     for (const QString& words : said) {
@@ -117,8 +99,7 @@ void WindowFailureTest::failureIsReportedAndTheWindowGoesOn() {
         shown.Type(edit.field, QString::fromUtf8(defaultText.data(), qsizetype(defaultText.size())));
         expected.Sheet().SetText(edit.field, std::string(defaultText));
     }
-    Act(shown, action);
-    Act(expected, action);
+    Act(shown, expected, action, kPressed);
     QCOMPARE(shown.Reports().size(), 1);
     QCOMPARE(DifferingPixels(shown.ShownPlot(), expected.Image()), 0);
 }

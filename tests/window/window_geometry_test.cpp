@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "tests/window/support/actions.h"
 #include "tests/window/support/shown_form.h"
 #include "window/captions.h"
 
@@ -56,9 +57,7 @@ private slots:
 
 private:
     static void buildRows() {
-        QTest::addColumn<QString>("build");
-        QTest::newRow("1024") << "1024";
-        QTest::newRow("800") << "800";
+        AddBuildRows();
     }
 };
 
