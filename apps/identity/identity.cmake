@@ -97,8 +97,7 @@ function(cordalia_icon_files out_var)
     if(NOT TARGET cordalia_make_icon)
         add_executable(cordalia_make_icon "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_icon.cpp")
         target_compile_features(cordalia_make_icon PRIVATE cxx_std_20)
-        find_package(PNG REQUIRED)
-        target_link_libraries(cordalia_make_icon PRIVATE PNG::PNG)
+        target_link_libraries(cordalia_make_icon PRIVATE cordalia_build_flags PNG::PNG)
         # A build tool without Qt: the including directory may have turned
         # the Qt generators on for its own targets.
         set_target_properties(cordalia_make_icon PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
