@@ -6,10 +6,12 @@
 
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
+#include "tests/support/expect_failure.h"
 
 namespace cordalia {
 namespace {
 
+using testing::ExpectFailure;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -53,17 +55,17 @@ TEST_P(RefusesText, NamingTheFieldAndKeepingTheText) {
     const RefusedCase& c = GetParam();
     ParameterSheet sheet;
     sheet.SetText(c.field, c.text);
-    try {
+    const std::optional<Failure> failure = ExpectFailure([&] {
         if (c.single) {
             ReadScale(sheet);
         } else {
             ReadDouble(sheet, c.field);
         }
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Kind(), c.kind);
-        EXPECT_EQ(failure.Field(), c.field);
-        EXPECT_EQ(failure.TypedText(), c.text);
+    });
+    if (failure) {
+        EXPECT_EQ(failure->Kind(), c.kind);
+        EXPECT_EQ(failure->Field(), c.field);
+        EXPECT_EQ(failure->TypedText(), c.text);
     }
     EXPECT_EQ(sheet.Text(c.field), c.text);
 }

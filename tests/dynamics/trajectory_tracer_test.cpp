@@ -7,12 +7,14 @@
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
+#include "tests/support/expect_failure.h"
 #include "tests/support/recording_canvas.h"
 
 namespace cordalia {
 namespace {
 
 using testing::CanvasCall;
+using testing::ExpectFailure;
 using testing::Op;
 using testing::RecordedPortrait;
 using ::testing::ElementsAre;
@@ -183,12 +185,10 @@ TEST_P(TraceFailure, StopsWhereItArisesKeepsTheDrawingAndRestoresTheCaption) {
     const FailureCase& c = GetParam();
     RecordedPortrait r;
     for (const auto& [field, text] : c.texts) r.Set(field, text);
-    try {
-        TraceTrajectory(r.portrait, c.dx, c.dy, +1.0);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Kind(), c.kind);
-        EXPECT_EQ(failure.Field(), c.field);
+    const std::optional<Failure> failure = ExpectFailure([&] { TraceTrajectory(r.portrait, c.dx, c.dy, +1.0); });
+    if (failure) {
+        EXPECT_EQ(failure->Kind(), c.kind);
+        EXPECT_EQ(failure->Field(), c.field);
     }
     EXPECT_EQ(r.canvas.Only(Op::DrawPoint).size(), c.pointsDrawn);
     EXPECT_EQ(r.canvas.Only(Op::DrawLine).size(), c.linesDrawn);

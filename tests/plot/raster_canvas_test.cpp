@@ -7,11 +7,13 @@
 #include <limits>
 
 #include "dynamics/failure.h"
+#include "tests/support/expect_failure.h"
 #include "tests/support/picture.h"
 
 namespace cordalia {
 namespace {
 
+using testing::ExpectFailure;
 using testing::Picture;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -209,12 +211,11 @@ TEST(RasterCanvas, RefusesUnusableValuesAndDrawsNothing) {
         {"infinite_point", [](RasterCanvas& c) { c.DrawPoint(-kInf, 1); }, FailureKind::CoordinateOutOfRange},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         RasterCanvas canvas(3, 3);
-        try {
-            row.act(canvas);
-            ADD_FAILURE() << row.name << ": no failure";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.Kind(), row.kind) << row.name;
+        const std::optional<Failure> failure = ExpectFailure([&] { row.act(canvas); });
+        if (failure) {
+            EXPECT_EQ(failure->Kind(), row.kind) << row.name;
         }
         EXPECT_EQ(Picture(canvas), "...\n...\n...\n") << row.name;
         EXPECT_EQ(canvas.GetScaleHeight(), 3.0f) << row.name;

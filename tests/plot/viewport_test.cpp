@@ -7,6 +7,7 @@
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
 #include "plot/raster_canvas.h"
+#include "tests/support/expect_failure.h"
 #include "tests/support/picture.h"
 #include "tests/support/recording_canvas.h"
 
@@ -14,6 +15,7 @@ namespace cordalia {
 namespace {
 
 using testing::CanvasCall;
+using testing::ExpectFailure;
 using testing::Op;
 using testing::Picture;
 using testing::RecordingCanvas;
@@ -118,12 +120,10 @@ TEST(ApplyViewportTest, RefusesAZeroScaleNamingTheField) {
     ParameterSheet sheet;
     sheet.SetText(kScaleField, "0,0");
     RecordingCanvas canvas;
-    try {
-        ApplyViewport(sheet, canvas);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Kind(), FailureKind::ZeroScale);
-        EXPECT_EQ(failure.Field(), kScaleField);
+    const std::optional<Failure> failure = ExpectFailure([&] { ApplyViewport(sheet, canvas); });
+    if (failure) {
+        EXPECT_EQ(failure->Kind(), FailureKind::ZeroScale);
+        EXPECT_EQ(failure->Field(), kScaleField);
     }
     EXPECT_TRUE(canvas.calls.empty());
 }
@@ -132,13 +132,11 @@ TEST(ApplyViewportTest, ACentreBeyondTheCanvasRangeFails) {
     ParameterSheet sheet;
     sheet.SetText(kCentreYField, "1e39");
     RecordingCanvas canvas;
-    try {
-        ApplyViewport(sheet, canvas);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Kind(), FailureKind::CoordinateOutOfRange);
-        EXPECT_EQ(failure.Field(), kCentreYField);
-        EXPECT_THAT(std::string(failure.what()), ::testing::HasSubstr("«Y del Centro» contiene \u2068«1e39»\u2069"));
+    const std::optional<Failure> failure = ExpectFailure([&] { ApplyViewport(sheet, canvas); });
+    if (failure) {
+        EXPECT_EQ(failure->Kind(), FailureKind::CoordinateOutOfRange);
+        EXPECT_EQ(failure->Field(), kCentreYField);
+        EXPECT_THAT(std::string(failure->what()), ::testing::HasSubstr("«Y del Centro» contiene \u2068«1e39»\u2069"));
     }
     EXPECT_TRUE(canvas.Only(Op::SetScaleTop).empty());
 }
@@ -164,13 +162,11 @@ TEST_P(SquareBeyondTheSingles, NamesItsCentreBeforeAnythingIsDrawn) {
     sheet.SetText(kScaleField, c.scale);
     sheet.SetText(c.centre, c.centreText);
     RecordingCanvas canvas;
-    try {
-        ResetPlot(sheet, canvas);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Kind(), FailureKind::CoordinateOutOfRange);
-        EXPECT_EQ(failure.Field(), c.centre);
-        EXPECT_THAT(std::string(failure.what()), ::testing::HasSubstr(c.quoted));
+    const std::optional<Failure> failure = ExpectFailure([&] { ResetPlot(sheet, canvas); });
+    if (failure) {
+        EXPECT_EQ(failure->Kind(), FailureKind::CoordinateOutOfRange);
+        EXPECT_EQ(failure->Field(), c.centre);
+        EXPECT_THAT(std::string(failure->what()), ::testing::HasSubstr(c.quoted));
     }
     EXPECT_TRUE(canvas.Only(Op::DrawLine).empty());
 }
