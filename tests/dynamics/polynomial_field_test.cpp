@@ -86,7 +86,7 @@ TEST(EvaluateField, CubesAreMultipliedOneCoordinateAtATime) {
     ExpectBits(f.p, ((0.1 * x) * x) * x);
 }
 
-TEST(ReadCoefficients, FailsOnTheFirstBadFieldInCanonicalOrder) {
+TEST(ReadCoefficients, FailsOnTheFirstBadInCanonicalOrder) {
     ParameterSheet sheet;
     sheet.SetText(FieldId::Text24, "");   // P_xxy
     sheet.SetText(FieldId::Text2, "dos");  // Q_x, read later
