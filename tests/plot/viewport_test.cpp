@@ -29,9 +29,9 @@ struct ViewportCase {
     float top, left;
 };
 
-class ApplyViewportTest : public ::testing::TestWithParam<ViewportCase> {};
+class ViewportSquare : public ::testing::TestWithParam<ViewportCase> {};
 
-TEST_P(ApplyViewportTest, SetsTheSquareAroundTheCentreWithPlaneYUpwards) {
+TEST_P(ViewportSquare, CentredWithYUpwards) {
     const ViewportCase& c = GetParam();
     ParameterSheet sheet;
     sheet.SetText(kScaleField, c.scale);
@@ -48,7 +48,7 @@ TEST_P(ApplyViewportTest, SetsTheSquareAroundTheCentreWithPlaneYUpwards) {
     EXPECT_EQ(viewport.cy, ReadDouble(sheet, kCentreYField));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ApplyViewportTest,
+INSTANTIATE_TEST_SUITE_P(, ViewportSquare,
                          ::testing::Values(ViewportCase{"defaults", "10", "0", "0", -5, -5},
                                            ViewportCase{"centre_away", "10", "20", "0", -5, 15},
                                            ViewportCase{"centre_below", "4", "1,5", "-2", 0, -0.5f},
@@ -151,12 +151,12 @@ struct FarSideCase {
 
 void PrintTo(const FarSideCase& c, std::ostream* out) { *out << c.name; }
 
-class SquareBeyondTheSingles : public ::testing::TestWithParam<FarSideCase> {};
+class EdgeBeyondSingles : public ::testing::TestWithParam<FarSideCase> {};
 
 // Each centre and scale is a single, but one edge of the square is not. A
 // negative scale turns the square around, so the edge set on the canvas
 // and the one an axis ends on change places.
-TEST_P(SquareBeyondTheSingles, NamesItsCentreBeforeAnythingIsDrawn) {
+TEST_P(EdgeBeyondSingles, NamesItsCentreFirst) {
     const FarSideCase& c = GetParam();
     ParameterSheet sheet;
     sheet.SetText(kScaleField, c.scale);
@@ -172,7 +172,7 @@ TEST_P(SquareBeyondTheSingles, NamesItsCentreBeforeAnythingIsDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sides, SquareBeyondTheSingles,
+    , EdgeBeyondSingles,
     ::testing::Values(
         FarSideCase{"left", "1e38", kCentreXField, "-3e38", "«X del Centro» contiene \u2068«-3e38»\u2069"},
         FarSideCase{"right", "1e38", kCentreXField, "3e38", "«X del Centro» contiene \u2068«3e38»\u2069"},
