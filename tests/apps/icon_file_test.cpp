@@ -51,9 +51,9 @@ struct ImageCase {
 
 // In the order the file lists them.
 constexpr std::array<ImageCase, 3> kImages = {{
-    {"Size32BlackAndWhite", 32, 1, kBlack},
-    {"Size32SixteenColours", 32, 4, kCyan},
-    {"Size16SixteenColours", 16, 4, kCyan},
+    {"Size32Mono", 32, 1, kBlack},
+    {"Size32Colour", 32, 4, kCyan},
+    {"Size16Colour", 16, 4, kCyan},
 }};
 
 constexpr std::size_t kDirectorySize = 6;
@@ -174,7 +174,7 @@ TEST_P(IconImage, PaletteIsTheStandardOne) {
     for (std::size_t i = 0; i < picture.palette.size(); ++i) EXPECT_EQ(U8(ico, palette + 4 * i + 3), 0u);
 }
 
-TEST_P(IconImage, CornersAreClearAndTheMiddleIsWhiteWindow) {
+TEST_P(IconImage, ClearCornersWhiteMiddle) {
     const int last = image.size - 1;
     for (auto [x, y] : {std::pair{0, 0}, {last, 0}, {0, last}, {last, last}})
         EXPECT_TRUE(picture.Clear(x, y)) << "corner " << x << "," << y;
@@ -184,7 +184,7 @@ TEST_P(IconImage, CornersAreClearAndTheMiddleIsWhiteWindow) {
 }
 
 // Under a set mask bit any colour but black would invert the desktop.
-TEST_P(IconImage, ClearPixelsLeaveTheBackgroundAsItIs) {
+TEST_P(IconImage, ClearPixelsKeepTheBackground) {
     for (int y = 0; y < image.size; ++y)
         for (int x = 0; x < image.size; ++x)
             if (picture.Clear(x, y)) {
@@ -229,7 +229,7 @@ TEST_P(IconImage, WindowIsDrawnAtASlant) {
     EXPECT_GE(top_left - lowest_left, image.size / 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, IconImage, testing::Range<std::size_t>(0, kImages.size()),
+INSTANTIATE_TEST_SUITE_P(, IconImage, testing::Range<std::size_t>(0, kImages.size()),
                          [](const testing::TestParamInfo<std::size_t>& info) {
                              return std::string(kImages.at(info.param).name);
                          });
@@ -317,7 +317,7 @@ std::vector<std::uint8_t> DecodePng(const std::string& name, int size) {
     return rgba;
 }
 
-TEST_P(ThemeImage, IsTheWindowOfTheIconInOpaqueStandardColours) {
+TEST_P(ThemeImage, IsTheWindowInOpaqueStandardColours) {
     const int size = GetParam();
     const std::vector<std::uint8_t> rgba = DecodePng("cordalia-" + std::to_string(size) + ".png", size);
     ASSERT_EQ(rgba.size(), static_cast<std::size_t>(size * size * 4));
@@ -343,7 +343,7 @@ TEST_P(ThemeImage, IsTheWindowOfTheIconInOpaqueStandardColours) {
     EXPECT_EQ(colour(size / 2, size / 2), kWhite);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ThemeImage, testing::Values(CORDALIA_THEME_SIZES),
+INSTANTIATE_TEST_SUITE_P(, ThemeImage, testing::Values(CORDALIA_THEME_SIZES),
                          [](const testing::TestParamInfo<int>& info) {
                              return "Size" + std::to_string(info.param);
                          });

@@ -36,15 +36,15 @@ struct ShownCase {
 
 void PrintTo(const ShownCase& c, std::ostream* out) { *out << c.name; }
 
-class QuotesTheTextAsTyped : public ::testing::TestWithParam<ShownCase> {};
+class Quote : public ::testing::TestWithParam<ShownCase> {};
 
-TEST_P(QuotesTheTextAsTyped, WithWhatCannotBeSeenMadeVisible) {
+TEST_P(Quote, AsTyped) {
     const ShownCase& c = GetParam();
     EXPECT_EQ(NotANumberMessage(c.typed), "El campo «Escala» contiene " + Quoted(c.shown) + ", que no es un número.");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Markup, QuotesTheTextAsTyped,
+    Markup, Quote,
     ::testing::Values(ShownCase{"bold", "<b>5</b>", "<b>5</b>"},
                       ShownCase{"image", "<img src=/tmp/picture.png>", "<img src=/tmp/picture.png>"},
                       ShownCase{"table", "<table><tr><td>5", "<table><tr><td>5"},
@@ -54,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Spaces, QuotesTheTextAsTyped,
+    Spaces, Quote,
     ::testing::Values(ShownCase{"ordinary_space_stays", "1 2", "1 2"},
                       ShownCase{"no_break_space", "\u00A05", "⟨U+00A0⟩5"},
                       ShownCase{"narrow_no_break_space", "5\u202F", "5⟨U+202F⟩"},
@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Format, QuotesTheTextAsTyped,
+    Format, Quote,
     ::testing::Values(ShownCase{"zero_width_space", "\u200B5", "⟨U+200B⟩5"},
                       ShownCase{"zero_width_joiner", "1\u200D2", "1⟨U+200D⟩2"},
                       ShownCase{"word_joiner", "1\u20602", "1⟨U+2060⟩2"},
@@ -83,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
 // No bidirectional control of the text reaches the sentence; a pop of the
 // isolate, above all, would end the quote's isolation early.
 INSTANTIATE_TEST_SUITE_P(
-    Direction, QuotesTheTextAsTyped,
+    Direction, Quote,
     ::testing::Values(ShownCase{"right_to_left_override", "\u202E5", "⟨U+202E⟩5"},
                       ShownCase{"left_to_right_embedding", "\u202A5", "⟨U+202A⟩5"},
                       ShownCase{"pop_directional_formatting", "5\u202C", "5⟨U+202C⟩"},
@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Controls, QuotesTheTextAsTyped,
+    Controls, Quote,
     ::testing::Values(ShownCase{"tab", "1\t2", "1⟨U+0009⟩2"}, ShownCase{"line_feed", "1\n2", "1⟨U+000A⟩2"},
                       ShownCase{"carriage_return", "1\r", "1⟨U+000D⟩"},
                       ShownCase{"nul", std::string("1\0" "2", 3), "1⟨U+0000⟩2"},
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The window hands well-formed UTF-8; the core says what it got anyway.
 INSTANTIATE_TEST_SUITE_P(
-    Bytes, QuotesTheTextAsTyped,
+    Bytes, Quote,
     ::testing::Values(ShownCase{"stray_continuation", "\x80" "5", "⟨0x80⟩5"},
                       ShownCase{"cut_sequence", "\xE2\x82" "5", "⟨0xE2⟩⟨0x82⟩5"},
                       ShownCase{"sequence_at_the_end", "5\xE2\x82", "5⟨0xE2⟩⟨0x82⟩"},
@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
-    Visible, QuotesTheTextAsTyped,
+    Visible, Quote,
     ::testing::Values(ShownCase{"accented", "cinco,ñ", "cinco,ñ"},
                       ShownCase{"combining_accent", "e\u0301", "e\u0301"},
                       ShownCase{"arabic_indic_digits", "\u0661\u0662", "\u0661\u0662"},
@@ -139,7 +139,7 @@ TEST_P(BlankText, IsEmpty) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, BlankText,
+    , BlankText,
     ::testing::Values(BlankCase{"nothing", ""}, BlankCase{"space", " "}, BlankCase{"tab", "\t"},
                       BlankCase{"line_ends", "\r\n"}, BlankCase{"no_break_space", "\u00A0"},
                       BlankCase{"em_space", "\u2003"}, BlankCase{"ideographic_space", "\u3000"},
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 // Invisible, but no blank: the message shows what is there.
-TEST(BlankText, ExcludesWhatIsNoSpace) {
+TEST(InvisibleText, IsNoBlank) {
     for (const auto& [typed, shown] : {std::pair<std::string, std::string>{"\u202E", "⟨U+202E⟩"},
                                        {"\u200D", "⟨U+200D⟩"},
                                        {"\u00AD", "⟨U+00AD⟩"},
@@ -195,12 +195,12 @@ TEST_P(QuoteLimit, CountsWhatIsShown) {
 // Forty characters are shown; a text that needs more shows thirty-nine
 // and "…". A visible form counts as the characters it shows, whole.
 INSTANTIATE_TEST_SUITE_P(
-    Cases, QuoteLimit,
+    , QuoteLimit,
     ::testing::Values(ShownCase{"forty_letters", Times(40, "x"), Times(40, "x")},
                       ShownCase{"forty_one_letters", Times(41, "x"), Times(39, "x") + "…"},
-                      ShownCase{"forty_two_byte_letters", Times(40, "ñ"), Times(40, "ñ")},
-                      ShownCase{"forty_one_two_byte_letters", Times(41, "ñ"), Times(39, "ñ") + "…"},
-                      ShownCase{"forty_four_byte_characters", Times(40, "😀"), Times(40, "😀")},
+                      ShownCase{"forty_2byte_letters", Times(40, "ñ"), Times(40, "ñ")},
+                      ShownCase{"forty_one_2byte_letters", Times(41, "ñ"), Times(39, "ñ") + "…"},
+                      ShownCase{"forty_4byte_characters", Times(40, "😀"), Times(40, "😀")},
                       ShownCase{"five_visible_forms", Times(5, "\u00AD"), Times(5, "⟨U+00AD⟩")},
                       ShownCase{"six_visible_forms", Times(6, "\u00AD"), Times(4, "⟨U+00AD⟩") + "…"},
                       ShownCase{"a_form_that_fits", Times(32, "1") + "\u00A0", Times(32, "1") + "⟨U+00A0⟩"},

@@ -40,8 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
     Accepted, ReadsDouble,
     ::testing::Values(
         NumberCase{"comma_default_step", "0,0005", ",", kOk, 0.0005},
-        NumberCase{"comma_under_point_locale", "0,0005", ".", kOk, 0.0005},
-        NumberCase{"point_under_comma_locale", "0.0005", ",", kOk, 0.0005},
+        NumberCase{"comma_in_point_locale", "0,0005", ".", kOk, 0.0005},
+        NumberCase{"point_in_comma_locale", "0.0005", ",", kOk, 0.0005},
         NumberCase{"negative_integer", "-2", ",", kOk, -2.0},
         NumberCase{"blanks_around", " \t5 \t", ",", kOk, 5.0},
         NumberCase{"leading_plus", "+5", ",", kOk, 5.0},
@@ -51,15 +51,15 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"mark_last", "5.", ",", kOk, 5.0},
         NumberCase{"negative_zero", "-0", ",", kOk, -0.0},
         NumberCase{"locale_mark_multibyte", "1\u066B5", "\u066B", kOk, 1.5},
-        NumberCase{"nearest_double_not_truncated", "0.1", ",", kOk, 0.1},
+        NumberCase{"rounds_to_nearest", "0.1", ",", kOk, 0.1},
         NumberCase{"tie_to_even", "9007199254740993", ",", kOk, 9007199254740992.0},
-        NumberCase{"underflow_rounds_to_zero", "1e-400", ",", kOk, 0.0},
-        NumberCase{"negative_underflow_keeps_sign", "-1e-400", ",", kOk, -0.0},
+        NumberCase{"underflow_to_zero", "1e-400", ",", kOk, 0.0},
+        NumberCase{"underflow_keeps_sign", "-1e-400", ",", kOk, -0.0},
         NumberCase{"subnormal", "4.9e-324", ",", kOk, 4.9e-324},
         NumberCase{"huge_negative_exponent", "7e-99999999999999999999", ",", kOk, 0.0},
-        NumberCase{"zero_with_huge_exponent", "0e99999999999999999999", ",", kOk, 0.0},
-        NumberCase{"leading_zeros_then_large", "0000000000001e308", ",", kOk, 1e308},
-        NumberCase{"fraction_zeros_then_large", "0,000001e310", ",", kOk, 1e304}),
+        NumberCase{"zero_huge_exponent", "0e99999999999999999999", ",", kOk, 0.0},
+        NumberCase{"leading_zeros_e308", "0000000000001e308", ",", kOk, 1e308},
+        NumberCase{"fraction_zeros_e310", "0,000001e310", ",", kOk, 1e304}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"two_points", "1.2.3", ",", kNaN, 0}, NumberCase{"point_and_comma", "1.2,3", ",", kNaN, 0},
         NumberCase{"double_sign", "--1", ",", kNaN, 0}, NumberCase{"trailing_sign", "1-", ",", kNaN, 0},
         NumberCase{"bare_exponent", "1e", ",", kNaN, 0}, NumberCase{"exponent_sign_only", "1e-", ",", kNaN, 0},
-        NumberCase{"exponent_without_mantissa", "e5", ",", kNaN, 0}, NumberCase{"mark_only", ",", ",", kNaN, 0},
+        NumberCase{"no_mantissa", "e5", ",", kNaN, 0}, NumberCase{"mark_only", ",", ",", kNaN, 0},
         NumberCase{"sign_only", "-", ",", kNaN, 0}, NumberCase{"infinity", "inf", ",", kNaN, 0},
         NumberCase{"not_a_number", "nan", ",", kNaN, 0}, NumberCase{"hexadecimal", "0x10", ",", kNaN, 0},
         NumberCase{"inner_blank", "1 2", ",", kNaN, 0}, NumberCase{"arabic_digits", "\u0661\u0662", ",", kNaN, 0},
@@ -91,7 +91,7 @@ struct SingleCase {
 
 class ReadsSingle : public ::testing::TestWithParam<SingleCase> {};
 
-TEST_P(ReadsSingle, RoundedOnceToSingle) {
+TEST_P(ReadsSingle, RoundedOnce) {
     const SingleCase& c = GetParam();
     const ParsedNumber<float> parsed = ParseSingle(c.text, ",");
     ASSERT_EQ(parsed.error, c.error);
@@ -101,7 +101,7 @@ TEST_P(ReadsSingle, RoundedOnceToSingle) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ReadsSingle,
+    , ReadsSingle,
     ::testing::Values(
         SingleCase{"ten", "10", kOk, 0x41200000u},
         SingleCase{"tenth", "0,1", kOk, std::bit_cast<std::uint32_t>(0.1f)},

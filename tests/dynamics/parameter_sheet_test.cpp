@@ -6,10 +6,12 @@
 
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
+#include "tests/support/expect_failure.h"
 
 namespace cordalia {
 namespace {
 
+using testing::ExpectFailure;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -49,27 +51,27 @@ struct RefusedCase {
 
 class RefusesText : public ::testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusesText, NamingTheFieldAndKeepingTheText) {
+TEST_P(RefusesText, NamesFieldKeepsText) {
     const RefusedCase& c = GetParam();
     ParameterSheet sheet;
     sheet.SetText(c.field, c.text);
-    try {
+    const std::optional<Failure> failure = ExpectFailure([&] {
         if (c.single) {
             ReadScale(sheet);
         } else {
             ReadDouble(sheet, c.field);
         }
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Kind(), c.kind);
-        EXPECT_EQ(failure.Field(), c.field);
-        EXPECT_EQ(failure.TypedText(), c.text);
+    });
+    if (failure) {
+        EXPECT_EQ(failure->Kind(), c.kind);
+        EXPECT_EQ(failure->Field(), c.field);
+        EXPECT_EQ(failure->TypedText(), c.text);
     }
     EXPECT_EQ(sheet.Text(c.field), c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusesText,
+    , RefusesText,
     ::testing::Values(RefusedCase{"empty_step", FieldId::Text5, "", false, FailureKind::NotANumber},
                       RefusedCase{"word_limit", FieldId::Text8, "seis", false, FailureKind::NotANumber},
                       RefusedCase{"huge_centre", FieldId::Text6, "1e400", false, FailureKind::OutOfRange},
@@ -77,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"scale_beyond_single", FieldId::Text9, "1e39", true, FailureKind::OutOfRange},
                       RefusedCase{"zero_scale", FieldId::Text9, "0", true, FailureKind::ZeroScale},
                       RefusedCase{"negative_zero_scale", FieldId::Text9, "-0,0", true, FailureKind::ZeroScale},
-                      RefusedCase{"scale_underflowing_to_zero", FieldId::Text9, "1e-50", true,
+                      RefusedCase{"scale_underflows", FieldId::Text9, "1e-50", true,
                                   FailureKind::ZeroScale}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -9,9 +9,12 @@
 
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
+#include "tests/support/expect_failure.h"
 
 namespace cordalia {
 namespace {
+
+using testing::ExpectFailure;
 
 void ExpectBits(double actual, double expected) {
     EXPECT_EQ(std::bit_cast<std::uint64_t>(actual), std::bit_cast<std::uint64_t>(expected))
@@ -83,15 +86,13 @@ TEST(EvaluateField, CubesAreMultipliedOneCoordinateAtATime) {
     ExpectBits(f.p, ((0.1 * x) * x) * x);
 }
 
-TEST(ReadCoefficients, FailsOnTheFirstBadFieldInCanonicalOrder) {
+TEST(ReadCoefficients, FailsOnTheFirstBadInCanonicalOrder) {
     ParameterSheet sheet;
     sheet.SetText(FieldId::Text24, "");   // P_xxy
     sheet.SetText(FieldId::Text2, "dos");  // Q_x, read later
-    try {
-        ReadCoefficients(sheet);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Field(), FieldId::Text24);
+    const std::optional<Failure> failure = ExpectFailure([&] { ReadCoefficients(sheet); });
+    if (failure) {
+        EXPECT_EQ(failure->Field(), FieldId::Text24);
     }
 }
 

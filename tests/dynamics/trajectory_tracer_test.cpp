@@ -7,12 +7,14 @@
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
+#include "tests/support/expect_failure.h"
 #include "tests/support/recording_canvas.h"
 
 namespace cordalia {
 namespace {
 
 using testing::CanvasCall;
+using testing::ExpectFailure;
 using testing::Op;
 using testing::RecordedPortrait;
 using ::testing::ElementsAre;
@@ -24,7 +26,7 @@ CanvasCall Line(double x1, double y1, double x2, double y2) {
             static_cast<float>(-y2)};
 }
 
-TEST(TraceTrajectory, ReadsThenDrawsTheSeedThenEachSegmentBackToThePreviousPoint) {
+TEST(TraceTrajectory, ReadsThenDrawsSeedThenSegmentsBack) {
     RecordedPortrait r;
     r.Set(kStepLimitField, "2");
     TraceTrajectory(r.portrait, 1.0, 0.0, +1.0);
@@ -56,7 +58,7 @@ TEST(TraceTrajectory, ANegativeStepSwapsTheDirections) {
     EXPECT_EQ(forward.canvas.calls, backward.canvas.calls);
 }
 
-TEST(TraceTrajectory, AnEquilibriumDrawsZeroLengthSegmentsAtTheSeed) {
+TEST(TraceTrajectory, AnEquilibriumDrawsZeroLengthSegments) {
     RecordedPortrait r;  // the origin is an equilibrium of the default system
     TraceTrajectory(r.portrait, 0.0, 0.0, +1.0);
     const auto lines = r.canvas.Only(Op::DrawLine);
@@ -81,14 +83,14 @@ struct StepLimitCase {
 
 class StepLimit : public ::testing::TestWithParam<StepLimitCase> {};
 
-TEST_P(StepLimit, TakesAtLeastOneStepAndTheWholeStepsOfTheLimit) {
+TEST_P(StepLimit, WholeStepsAndAtLeastOne) {
     RecordedPortrait r;
     r.Set(kStepLimitField, GetParam().limit);
     TraceTrajectory(r.portrait, 0.5, 0.5, +1.0);
     EXPECT_EQ(r.canvas.Only(Op::DrawLine).size(), GetParam().steps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, StepLimit,
+INSTANTIATE_TEST_SUITE_P(, StepLimit,
                          ::testing::Values(StepLimitCase{"zero", "0", 1}, StepLimitCase{"negative", "-5", 1},
                                            StepLimitCase{"one", "1", 1}, StepLimitCase{"one_and_a_half", "1,5", 1},
                                            StepLimitCase{"two_and_a_half", "2,5", 2},
@@ -109,7 +111,7 @@ struct EscapeCase {
 
 class Escape : public ::testing::TestWithParam<EscapeCase> {};
 
-TEST_P(Escape, EndsBeforeDrawingTheFirstPointBeyondTheBound) {
+TEST_P(Escape, EndsBeforeThePointBeyond) {
     const EscapeCase& c = GetParam();
     RecordedPortrait r;
     r.ZeroCoefficients();
@@ -132,18 +134,18 @@ TEST_P(Escape, EndsBeforeDrawingTheFirstPointBeyondTheBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Escape,
+    , Escape,
     ::testing::Values(
         // |x| = 1000 exactly still passes the default bound.
         EscapeCase{"x_default_bound", FieldId::Text17, "0", "0", 998, +1, {998, 999, 1000}},
         EscapeCase{"y_default_bound", FieldId::Text16, "0", "0", 998, +1, {998, 999, 1000}},
         EscapeCase{"y_default_bound_below", FieldId::Text16, "0", "0", -998, -1, {-998, -999, -1000}},
         // Centre x = 5: |x + 5| > 100·|10 + 5|, so x > 1495 or x < −1505.
-        EscapeCase{"centre_shifts_bound_up", FieldId::Text17, "5", "0", 1488, +1, {1493, 1494, 1495}},
-        EscapeCase{"centre_shifts_bound_down", FieldId::Text17, "5", "0", -1508, -1, {-1503, -1504, -1505}},
+        EscapeCase{"shifted_bound_above", FieldId::Text17, "5", "0", 1488, +1, {1493, 1494, 1495}},
+        EscapeCase{"shifted_bound_below", FieldId::Text17, "5", "0", -1508, -1, {-1503, -1504, -1505}},
         // Centre x = −10: the bound is 0, only x = 10 itself passes.
-        EscapeCase{"zero_bound_lands_on_ten", FieldId::Text17, "-10", "0", 19, +1, {9, 10}},
-        EscapeCase{"zero_bound_draws_only_the_seed", FieldId::Text17, "-10", "0", 10, +1, {0}},
+        EscapeCase{"zero_bound_on_ten", FieldId::Text17, "-10", "0", 19, +1, {9, 10}},
+        EscapeCase{"zero_bound_only_seed", FieldId::Text17, "-10", "0", 10, +1, {0}},
         // A seed beyond the bound is drawn; its first step is not.
         EscapeCase{"seed_beyond_bound", FieldId::Text16, "0", "0", 5000, +1, {5000}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -179,16 +181,15 @@ std::ostream& operator<<(std::ostream& out, const FailureCase& c) { return out <
 
 class TraceFailure : public ::testing::TestWithParam<FailureCase> {};
 
-TEST_P(TraceFailure, StopsWhereItArisesKeepsTheDrawingAndRestoresTheCaption) {
+// What was drawn stays drawn, the caption comes back and the texts stay as typed.
+TEST_P(TraceFailure, StopsWhereItArises) {
     const FailureCase& c = GetParam();
     RecordedPortrait r;
     for (const auto& [field, text] : c.texts) r.Set(field, text);
-    try {
-        TraceTrajectory(r.portrait, c.dx, c.dy, +1.0);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Kind(), c.kind);
-        EXPECT_EQ(failure.Field(), c.field);
+    const std::optional<Failure> failure = ExpectFailure([&] { TraceTrajectory(r.portrait, c.dx, c.dy, +1.0); });
+    if (failure) {
+        EXPECT_EQ(failure->Kind(), c.kind);
+        EXPECT_EQ(failure->Field(), c.field);
     }
     EXPECT_EQ(r.canvas.Only(Op::DrawPoint).size(), c.pointsDrawn);
     EXPECT_EQ(r.canvas.Only(Op::DrawLine).size(), c.linesDrawn);
@@ -197,26 +198,26 @@ TEST_P(TraceFailure, StopsWhereItArisesKeepsTheDrawingAndRestoresTheCaption) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, TraceFailure,
+    , TraceFailure,
     ::testing::Values(
-        FailureCase{"bad_limit_before_anything", {{kStepLimitField, ""}}, 1, 0, FailureKind::NotANumber,
+        FailureCase{"bad_limit_first", {{kStepLimitField, ""}}, 1, 0, FailureKind::NotANumber,
                     kStepLimitField, 0, 0},
         FailureCase{"bad_step", {{kStepField, "0,0,5"}}, 1, 0, FailureKind::NotANumber, kStepField, 0, 0},
         FailureCase{"zero_scale", {{kScaleField, "0"}}, 1, 0, FailureKind::ZeroScale, kScaleField, 0, 0},
         FailureCase{"bad_centre", {{kCentreXField, "cero"}}, 1, 0, FailureKind::NotANumber, kCentreXField, 0, 0},
         // The coefficients are read after the seed is drawn.
-        FailureCase{"bad_coefficient_after_the_seed", {{FieldId::Text19, "4x"}}, 1, 0, FailureKind::NotANumber,
+        FailureCase{"bad_coefficient", {{FieldId::Text19, "4x"}}, 1, 0, FailureKind::NotANumber,
                     FieldId::Text19, 1, 0},
-        FailureCase{"field_overflows_at_the_first_step",
+        FailureCase{"overflow_first_step",
                     {{FieldId::Text20, "1e306"}, {FieldId::Text25, "1e306"}},
                     10, 10, FailureKind::Overflow, std::nullopt, 1, 0},
         // ẋ = 10^300·x³ with h = 10^-300 from x = 1: 2, 10, 1010, then P
         // overflows; a scale of 3e38 keeps the escape test out of the way.
-        FailureCase{"overflow_at_the_step_where_it_arises",
+        FailureCase{"overflow_fourth_step",
                     {{FieldId::Text1, "0"}, {FieldId::Text3, "0"}, {FieldId::Text20, "1e300"},
                      {FieldId::Text25, "0"}, {kStepField, "1e-300"}, {kScaleField, "3e38"}},
                     1, 0, FailureKind::Overflow, std::nullopt, 1, 3},
-        FailureCase{"seed_beyond_single_range", {{kCentreXField, "1e300"}}, 0, 0,
+        FailureCase{"seed_beyond_single", {{kCentreXField, "1e300"}}, 0, 0,
                     FailureKind::CoordinateOutOfRange, std::nullopt, 0, 0},
         FailureCase{"seed_sum_overflows", {{kCentreXField, "1,7e308"}}, 1.7e308, 0, FailureKind::Overflow,
                     std::nullopt, 0, 0}),

@@ -7,11 +7,13 @@
 #include <limits>
 
 #include "dynamics/failure.h"
+#include "tests/support/expect_failure.h"
 #include "tests/support/picture.h"
 
 namespace cordalia {
 namespace {
 
+using testing::ExpectFailure;
 using testing::Picture;
 
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
@@ -26,7 +28,7 @@ struct PointCase {
 class DrawPoint : public ::testing::TestWithParam<PointCase> {};
 
 // The default user system is the 4 × 4 pixel grid itself.
-TEST_P(DrawPoint, PaintsThePixelThatHoldsThePoint) {
+TEST_P(DrawPoint, PaintsThePixelItIsIn) {
     const PointCase& c = GetParam();
     RasterCanvas canvas(4, 4);
     canvas.DrawPoint(c.x, c.y);
@@ -37,11 +39,11 @@ TEST_P(DrawPoint, PaintsThePixelThatHoldsThePoint) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DrawPoint,
+INSTANTIATE_TEST_SUITE_P(, DrawPoint,
                          ::testing::Values(PointCase{"top_left_corner", 0, 0, 0, 0},
                                            PointCase{"inside_a_pixel", 2.5f, 1.5f, 2, 1},
                                            PointCase{"just_before_an_edge", 3.99f, 0, 3, 0},
-                                           PointCase{"right_and_bottom_edges_belong", 4, 4, 3, 3},
+                                           PointCase{"bottom_right_corner", 4, 4, 3, 3},
                                            PointCase{"beyond_the_right_edge", 4.001f, 0, -1, -1},
                                            PointCase{"left_of_the_left_edge", -0.001f, 2, -1, -1},
                                            PointCase{"far_outside", -3e38f, 3e38f, -1, -1}),
@@ -55,7 +57,7 @@ struct LineCase {
 
 class DrawLine : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(DrawLine, JoinsTheEndPixelsOfTheVisiblePart) {
+TEST_P(DrawLine, JoinsTheVisibleEnds) {
     const LineCase& c = GetParam();
     RasterCanvas canvas(8, 5);
     canvas.DrawLine(c.x1, c.y1, c.x2, c.y2);
@@ -63,9 +65,9 @@ TEST_P(DrawLine, JoinsTheEndPixelsOfTheVisiblePart) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DrawLine,
+    , DrawLine,
     ::testing::Values(
-        LineCase{"shallow_both_ends_included", 0.5f, 0.5f, 7.5f, 3.5f,
+        LineCase{"shallow_both_ends", 0.5f, 0.5f, 7.5f, 3.5f,
                  "##......\n"
                  "..##....\n"
                  "....##..\n"
@@ -83,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "........\n"
                  "........\n"
                  "........\n"},
-        LineCase{"from_far_outside_to_far_outside", -1e30f, 2.5f, 1e30f, 2.5f,
+        LineCase{"both_ends_far_outside", -1e30f, 2.5f, 1e30f, 2.5f,
                  "........\n"
                  "........\n"
                  "########\n"
@@ -209,12 +211,11 @@ TEST(RasterCanvas, RefusesUnusableValuesAndDrawsNothing) {
         {"infinite_point", [](RasterCanvas& c) { c.DrawPoint(-kInf, 1); }, FailureKind::CoordinateOutOfRange},
     };
     for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
         RasterCanvas canvas(3, 3);
-        try {
-            row.act(canvas);
-            ADD_FAILURE() << row.name << ": no failure";
-        } catch (const Failure& failure) {
-            EXPECT_EQ(failure.Kind(), row.kind) << row.name;
+        const std::optional<Failure> failure = ExpectFailure([&] { row.act(canvas); });
+        if (failure) {
+            EXPECT_EQ(failure->Kind(), row.kind) << row.name;
         }
         EXPECT_EQ(Picture(canvas), "...\n...\n...\n") << row.name;
         EXPECT_EQ(canvas.GetScaleHeight(), 3.0f) << row.name;

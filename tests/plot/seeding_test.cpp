@@ -26,7 +26,7 @@ CanvasCall SeedAt(double cx, double cy, float dx, float dy) {
     return {Op::DrawPoint, static_cast<float>(cx + dx), static_cast<float>(-(cy + dy))};
 }
 
-TEST(DrawSeedGrid, NineSeedsBottomRowFirstEachTracedBothWays) {
+TEST(DrawSeedGrid, NineSeedsBottomRowFirstBothWays) {
     struct Row {
         const char* scale;
         const char* cx;
@@ -65,7 +65,7 @@ TEST(DrawSeedGrid, StopsAtAFailureWithWhatWasDrawn) {
     EXPECT_EQ(r.caption.captions.back(), kRunCaption);
 }
 
-TEST(TracePressedPoint, SeedsThePressedPointOverThePresentPicture) {
+TEST(TracePressedPoint, SeedsThePressOverThePresentPicture) {
     RecordedPortrait r;
     r.Set(kStepLimitField, "1");
     r.Set(kCentreXField, "2");
@@ -78,7 +78,7 @@ TEST(TracePressedPoint, SeedsThePressedPointOverThePresentPicture) {
 // After a run with the default centre, the centre x becomes 2 and the middle
 // of the plot is pressed: the press is read in the old mapping, so the seed
 // is the plane origin, which the new mapping draws 2 units left of the middle.
-TEST(TracePressedPoint, ReadsThePressInTheMappingOfThePreviousAction) {
+TEST(TracePressedPoint, ReadsThePressInThePreviousMapping) {
     ParameterSheet sheet;
     sheet.SetText(kStepLimitField, "1");
     RasterCanvas canvas(20, 20);  // 2 pixels a unit

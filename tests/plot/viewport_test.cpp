@@ -7,6 +7,7 @@
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
 #include "plot/raster_canvas.h"
+#include "tests/support/expect_failure.h"
 #include "tests/support/picture.h"
 #include "tests/support/recording_canvas.h"
 
@@ -14,6 +15,7 @@ namespace cordalia {
 namespace {
 
 using testing::CanvasCall;
+using testing::ExpectFailure;
 using testing::Op;
 using testing::Picture;
 using testing::RecordingCanvas;
@@ -27,9 +29,9 @@ struct ViewportCase {
     float top, left;
 };
 
-class ApplyViewportTest : public ::testing::TestWithParam<ViewportCase> {};
+class ViewportSquare : public ::testing::TestWithParam<ViewportCase> {};
 
-TEST_P(ApplyViewportTest, SetsTheSquareAroundTheCentreWithPlaneYUpwards) {
+TEST_P(ViewportSquare, CentredWithYUpwards) {
     const ViewportCase& c = GetParam();
     ParameterSheet sheet;
     sheet.SetText(kScaleField, c.scale);
@@ -46,7 +48,7 @@ TEST_P(ApplyViewportTest, SetsTheSquareAroundTheCentreWithPlaneYUpwards) {
     EXPECT_EQ(viewport.cy, ReadDouble(sheet, kCentreYField));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ApplyViewportTest,
+INSTANTIATE_TEST_SUITE_P(, ViewportSquare,
                          ::testing::Values(ViewportCase{"defaults", "10", "0", "0", -5, -5},
                                            ViewportCase{"centre_away", "10", "20", "0", -5, 15},
                                            ViewportCase{"centre_below", "4", "1,5", "-2", 0, -0.5f},
@@ -118,12 +120,10 @@ TEST(ApplyViewportTest, RefusesAZeroScaleNamingTheField) {
     ParameterSheet sheet;
     sheet.SetText(kScaleField, "0,0");
     RecordingCanvas canvas;
-    try {
-        ApplyViewport(sheet, canvas);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Kind(), FailureKind::ZeroScale);
-        EXPECT_EQ(failure.Field(), kScaleField);
+    const std::optional<Failure> failure = ExpectFailure([&] { ApplyViewport(sheet, canvas); });
+    if (failure) {
+        EXPECT_EQ(failure->Kind(), FailureKind::ZeroScale);
+        EXPECT_EQ(failure->Field(), kScaleField);
     }
     EXPECT_TRUE(canvas.calls.empty());
 }
@@ -132,13 +132,11 @@ TEST(ApplyViewportTest, ACentreBeyondTheCanvasRangeFails) {
     ParameterSheet sheet;
     sheet.SetText(kCentreYField, "1e39");
     RecordingCanvas canvas;
-    try {
-        ApplyViewport(sheet, canvas);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Kind(), FailureKind::CoordinateOutOfRange);
-        EXPECT_EQ(failure.Field(), kCentreYField);
-        EXPECT_THAT(std::string(failure.what()), ::testing::HasSubstr("«Y del Centro» contiene \u2068«1e39»\u2069"));
+    const std::optional<Failure> failure = ExpectFailure([&] { ApplyViewport(sheet, canvas); });
+    if (failure) {
+        EXPECT_EQ(failure->Kind(), FailureKind::CoordinateOutOfRange);
+        EXPECT_EQ(failure->Field(), kCentreYField);
+        EXPECT_THAT(std::string(failure->what()), ::testing::HasSubstr("«Y del Centro» contiene \u2068«1e39»\u2069"));
     }
     EXPECT_TRUE(canvas.Only(Op::SetScaleTop).empty());
 }
@@ -153,30 +151,28 @@ struct FarSideCase {
 
 void PrintTo(const FarSideCase& c, std::ostream* out) { *out << c.name; }
 
-class SquareBeyondTheSingles : public ::testing::TestWithParam<FarSideCase> {};
+class EdgeBeyondSingles : public ::testing::TestWithParam<FarSideCase> {};
 
 // Each centre and scale is a single, but one edge of the square is not. A
 // negative scale turns the square around, so the edge set on the canvas
 // and the one an axis ends on change places.
-TEST_P(SquareBeyondTheSingles, NamesItsCentreBeforeAnythingIsDrawn) {
+TEST_P(EdgeBeyondSingles, NamesItsCentreFirst) {
     const FarSideCase& c = GetParam();
     ParameterSheet sheet;
     sheet.SetText(kScaleField, c.scale);
     sheet.SetText(c.centre, c.centreText);
     RecordingCanvas canvas;
-    try {
-        ResetPlot(sheet, canvas);
-        FAIL() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Kind(), FailureKind::CoordinateOutOfRange);
-        EXPECT_EQ(failure.Field(), c.centre);
-        EXPECT_THAT(std::string(failure.what()), ::testing::HasSubstr(c.quoted));
+    const std::optional<Failure> failure = ExpectFailure([&] { ResetPlot(sheet, canvas); });
+    if (failure) {
+        EXPECT_EQ(failure->Kind(), FailureKind::CoordinateOutOfRange);
+        EXPECT_EQ(failure->Field(), c.centre);
+        EXPECT_THAT(std::string(failure->what()), ::testing::HasSubstr(c.quoted));
     }
     EXPECT_TRUE(canvas.Only(Op::DrawLine).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Sides, SquareBeyondTheSingles,
+    , EdgeBeyondSingles,
     ::testing::Values(
         FarSideCase{"left", "1e38", kCentreXField, "-3e38", "«X del Centro» contiene \u2068«-3e38»\u2069"},
         FarSideCase{"right", "1e38", kCentreXField, "3e38", "«X del Centro» contiene \u2068«3e38»\u2069"},
