@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -126,11 +127,13 @@ RasterCanvas::PixelPosition RasterCanvas::ToPixels(float x, float y) const {
     return PositionOf(x, y);
 }
 
-void RasterCanvas::DrawPoint(float x, float y) {
+void RasterCanvas::DrawPoint(float x, float y) { MarkAt(x, y, StartChain(x, y)); }
+
+RasterCanvas::QuietBox RasterCanvas::StartChain(float x, float y) {
     const PixelPosition p = ToPixels(x, y);
-    if (!Inside(p)) return;
-    Paint(ColumnOf(p.u), RowOf(p.v));
-    MarkAt(x, y, p);
+    const bool inside = Inside(p);
+    if (inside) Paint(ColumnOf(p.u), RowOf(p.v));
+    return QuietBoxAt(p, inside);
 }
 
 void RasterCanvas::DrawLinePlainly(float x1, float y1, float x2, float y2) {
@@ -138,31 +141,51 @@ void RasterCanvas::DrawLinePlainly(float x1, float y1, float x2, float y2) {
 }
 
 void RasterCanvas::DrawLineAndMark(float x1, float y1, float x2, float y2) {
+    MarkAt(x1, y1, ExtendChain(x1, y1, x2, y2));
+}
+
+RasterCanvas::QuietBox RasterCanvas::ExtendChain(float x1, float y1, float x2, float y2) {
     const PixelPosition a = ToPixels(x1, y1);
-    PaintSegment(a, ToPixels(x2, y2));
     // Clipping moves only ends outside the area, so an inside first end is
-    // painted at its own pixel.
-    MarkAt(x1, y1, a);
+    // painted at its own pixel, unless clipping gave up on the segment.
+    const bool painted = PaintSegment(a, ToPixels(x2, y2));
+    return QuietBoxAt(a, painted);
 }
 
-void RasterCanvas::PaintSegment(PixelPosition a, PixelPosition b) {
-    if (!ClipToArea(a.u, a.v, b.u, b.v, widthPixels_, heightPixels_)) return;
+bool RasterCanvas::PaintSegment(PixelPosition a, PixelPosition b) {
+    if (!ClipToArea(a.u, a.v, b.u, b.v, widthPixels_, heightPixels_)) return false;
     PaintBresenham(ColumnOf(a.u), RowOf(a.v), ColumnOf(b.u), RowOf(b.v));
+    return true;
 }
 
-void RasterCanvas::MarkAt(float x, float y, PixelPosition p) {
-    markValid_ = Inside(p);
-    if (!markValid_) return;
-    markX_ = x;
-    markY_ = y;
+RasterCanvas::QuietBox RasterCanvas::QuietBoxAt(PixelPosition p, bool firstEndPainted) const {
+    constexpr double kFar = std::numeric_limits<double>::max();
+    const double w = widthPixels_, h = heightPixels_;
+    // Beyond a side: the positions whose outside code shares that side's
+    // bit with p's, so that Cohen–Sutherland rejects the segment at once.
+    if (p.u < 0.0) return {{-kFar, -kFar}, {0.0, kFar}};
+    if (p.u > w) return {{std::nextafter(w, INFINITY), -kFar}, {kFar, kFar}};
+    if (p.v < 0.0) return {{-kFar, -kFar}, {kFar, 0.0}};
+    if (p.v > h) return {{-kFar, std::nextafter(h, INFINITY)}, {kFar, kFar}};
+    // Inside: the half-open box of positions that ColumnOf and RowOf send
+    // to p's pixel; the last column and row reach up to and including the
+    // edge. An unpainted pixel has no box: every position fails it.
+    if (!firstEndPainted) return {{kFar, kFar}, {-kFar, -kFar}};
     const int column = ColumnOf(p.u);
     const int row = RowOf(p.v);
     const auto upper = [](int index, int count) {
         return index + 1 < count ? static_cast<double>(index + 1)
                                  : std::nextafter(static_cast<double>(count), INFINITY);
     };
-    mark_ = {{static_cast<double>(column), static_cast<double>(row)},
-             {upper(column, widthPixels_), upper(row, heightPixels_)}};
+    return {{static_cast<double>(column), static_cast<double>(row)},
+            {upper(column, widthPixels_), upper(row, heightPixels_)}};
+}
+
+void RasterCanvas::MarkAt(float x, float y, const QuietBox& box) {
+    markValid_ = true;
+    markX_ = x;
+    markY_ = y;
+    mark_ = box;
 }
 
 void RasterCanvas::PaintBresenham(int c0, int r0, int c1, int r1) {

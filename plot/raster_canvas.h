@@ -41,9 +41,9 @@ public:
     void SetScaleLeft(float left) override;
     // Euler steps are mostly far shorter than a pixel, and the tracer draws
     // each segment back to the point it drew the step before. When that point
-    // is the mark (the last point drawn whose pixel is painted) and the new
-    // point lies in the same pixel, the plain path would only paint that
-    // pixel again. Inline, so that the tracer's loop makes no call for it.
+    // is the mark (the last point drawn) and the new point lies in the mark's
+    // quiet box, the plain path would paint nothing new. Inline, so that the
+    // tracer's loop makes no call for it.
     void DrawLine(float x1, float y1, float x2, float y2) override {
         if (ExtendsMark(x1, y1, x2, y2)) return;
         DrawLineAndMark(x1, y1, x2, y2);
@@ -52,6 +52,40 @@ public:
 
     // DrawLine without any shortcut: the reference its fast path must equal.
     void DrawLinePlainly(float x1, float y1, float x2, float y2);
+
+    // A user point's continuous pixel position, as the mapping above gives it.
+    struct PixelPosition {
+        double u, v;
+    };
+    // The mapping in force, for code that maps many points at once; Of is
+    // the one formula, in double precision.
+    struct PixelMapping {
+        double left, top, pixelsPerUnitX, pixelsPerUnitY;
+        PixelPosition Of(float x, float y) const {
+            return {(static_cast<double>(x) - left) * pixelsPerUnitX, (static_cast<double>(y) - top) * pixelsPerUnitY};
+        }
+    };
+    PixelMapping Mapping() const {
+        return {static_cast<double>(left_), static_cast<double>(top_), pixelsPerUnitX_, pixelsPerUnitY_};
+    }
+
+    // Where the next point of a chain of segments (each drawn from a new
+    // point back to the one before) may lie so that its segment paints
+    // nothing new: the positions low <= p < high. For a last point inside
+    // the area, its own pixel, which drawing it painted; for one outside,
+    // the whole side of the area that it lies beyond, where clipping rejects
+    // a segment before painting anything. The bounds are finite, so an
+    // infinite or NaN position is never in a box.
+    struct QuietBox {
+        PixelPosition low, high;
+        bool Holds(PixelPosition p) const { return p.u >= low.u && p.u < high.u && p.v >= low.v && p.v < high.v; }
+    };
+    // Chains drawn side by side, each keeping its own box: StartChain draws
+    // the first point as DrawPoint does, ExtendChain the segment from the new
+    // point (x1, y1) back to the last one as DrawLinePlainly does; each
+    // returns the box around the point it ends at.
+    QuietBox StartChain(float x, float y);
+    QuietBox ExtendChain(float x1, float y1, float x2, float y2);
 
     struct UserPoint {
         float x, y;
@@ -76,35 +110,30 @@ public:
     static constexpr std::uint8_t kBlack = 0;
 
 private:
-    struct PixelPosition {
-        double u, v;
-    };
-    // The one mapping from user to pixel positions, unchecked: ToPixels
-    // refuses what is not finite first.
-    PixelPosition PositionOf(float x, float y) const {
-        return {(static_cast<double>(x) - static_cast<double>(left_)) * pixelsPerUnitX_,
-                (static_cast<double>(y) - static_cast<double>(top_)) * pixelsPerUnitY_};
-    }
+    // Unchecked: ToPixels refuses what is not finite first.
+    PixelPosition PositionOf(float x, float y) const { return Mapping().Of(x, y); }
     PixelPosition ToPixels(float x, float y) const;
     bool Inside(PixelPosition p) const {
         return p.u >= 0.0 && p.u <= widthPixels_ && p.v >= 0.0 && p.v <= heightPixels_;
     }
     bool ExtendsMark(float x1, float y1, float x2, float y2) {
         if (!(markValid_ && x2 == markX_ && y2 == markY_)) return false;
-        const PixelPosition a = PositionOf(x1, y1);
-        // A NaN or infinite end fails these tests and goes the plain way,
-        // which refuses it.
-        if (!(a.u >= mark_.low.u && a.u < mark_.high.u && a.v >= mark_.low.v && a.v < mark_.high.v)) {
-            return false;
-        }
+        // A NaN or infinite end is in no box and goes the plain way, which
+        // refuses it.
+        if (!mark_.Holds(PositionOf(x1, y1))) return false;
+        // The box of a point inside is its pixel, which the new point shares;
+        // the side of one outside is the new point's side too.
         markX_ = x1;
         markY_ = y1;
         return true;
     }
     void DrawLineAndMark(float x1, float y1, float x2, float y2);
-    void PaintSegment(PixelPosition a, PixelPosition b);
-    // Marks the point at p when p is inside, forgets the mark otherwise.
-    void MarkAt(float x, float y, PixelPosition p);
+    // Whether anything of the segment was left to paint after clipping.
+    bool PaintSegment(PixelPosition a, PixelPosition b);
+    // The box around a point at p; firstEndPainted tells whether the
+    // segment or point drawn to it painted its pixel (if it is inside).
+    QuietBox QuietBoxAt(PixelPosition p, bool firstEndPainted) const;
+    void MarkAt(float x, float y, const QuietBox& box);
     // Only ever asked of positions inside [0, W] × [0, H], up to the
     // rounding of clipping, where truncation is floor (std::floor is a
     // library call on baseline x86-64, and this runs once a step).
@@ -128,16 +157,11 @@ private:
     double pixelsPerUnitX_ = 1.0;  // W / width
     double pixelsPerUnitY_ = 1.0;  // H / height
 
-    // The last point drawn whose pixel is painted, for DrawLine's shortcut;
-    // any change of the mapping or of the picture forgets it. Its pixel is
-    // kept as the half-open box of positions that ColumnOf and RowOf send
-    // to it; the last column and row reach up to and including the edge.
-    struct PixelBox {
-        PixelPosition low, high;
-    };
+    // The last point drawn, with its quiet box, for DrawLine's shortcut;
+    // any change of the mapping or of the picture forgets it.
     bool markValid_ = false;
     float markX_ = 0.0f, markY_ = 0.0f;
-    PixelBox mark_{};
+    QuietBox mark_{};
 };
 
 }  // namespace cordalia
