@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "dynamics/failure.h"
+#include "dynamics/ordered_search.h"
 #include "plot/canvas_coordinate.h"
 
 namespace cordalia {
@@ -73,6 +74,21 @@ bool ClipToArea(double& u0, double& v0, double& u1, double& v1, double w, double
         }
     }
     return false;
+}
+
+// The least single s whose position (s - origin) * perUnit has crossed t,
+// from the inverse mapping's estimate.
+std::optional<float> FirstCrossing(double t, double origin, double perUnit) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const double estimate = origin + t / perUnit;
+    const float start = std::isnan(estimate) ? 0.0f : static_cast<float>(std::clamp(estimate, -kLargest, kLargest));
+    const bool grows = perUnit > 0.0;
+    return FirstWhere<float>(
+        [=](float s) {
+            const double position = (static_cast<double>(s) - origin) * perUnit;
+            return grows ? position >= t : position < t;
+        },
+        start);
 }
 
 }  // namespace
@@ -163,14 +179,14 @@ RasterCanvas::QuietBox RasterCanvas::QuietBoxAt(PixelPosition p, bool firstEndPa
     const double w = widthPixels_, h = heightPixels_;
     // Beyond a side: the positions whose outside code shares that side's
     // bit with p's, so that Cohen–Sutherland rejects the segment at once.
-    if (p.u < 0.0) return {{-kFar, -kFar}, {0.0, kFar}};
-    if (p.u > w) return {{std::nextafter(w, INFINITY), -kFar}, {kFar, kFar}};
-    if (p.v < 0.0) return {{-kFar, -kFar}, {kFar, 0.0}};
-    if (p.v > h) return {{-kFar, std::nextafter(h, INFINITY)}, {kFar, kFar}};
+    if (p.u < 0.0) return {{-kFar, -kFar}, {0.0, kFar}, -1, kAnySpan};
+    if (p.u > w) return {{std::nextafter(w, INFINITY), -kFar}, {kFar, kFar}, widthPixels_, kAnySpan};
+    if (p.v < 0.0) return {{-kFar, -kFar}, {kFar, 0.0}, kAnySpan, -1};
+    if (p.v > h) return {{-kFar, std::nextafter(h, INFINITY)}, {kFar, kFar}, kAnySpan, heightPixels_};
     // Inside: the half-open box of positions that ColumnOf and RowOf send
     // to p's pixel; the last column and row reach up to and including the
     // edge. An unpainted pixel has no box: every position fails it.
-    if (!firstEndPainted) return {{kFar, kFar}, {-kFar, -kFar}};
+    if (!firstEndPainted) return {{kFar, kFar}, {-kFar, -kFar}, kNoSpan, kNoSpan};
     const int column = ColumnOf(p.u);
     const int row = RowOf(p.v);
     const auto upper = [](int index, int count) {
@@ -178,7 +194,17 @@ RasterCanvas::QuietBox RasterCanvas::QuietBoxAt(PixelPosition p, bool firstEndPa
                                  : std::nextafter(static_cast<double>(count), INFINITY);
     };
     return {{static_cast<double>(column), static_cast<double>(row)},
-            {upper(column, widthPixels_), upper(row, heightPixels_)}};
+            {upper(column, widthPixels_), upper(row, heightPixels_)},
+            column,
+            row};
+}
+
+std::optional<float> RasterCanvas::PixelMapping::FirstXCrossing(double t) const {
+    return FirstCrossing(t, left, pixelsPerUnitX);
+}
+
+std::optional<float> RasterCanvas::PixelMapping::FirstYCrossing(double t) const {
+    return FirstCrossing(t, top, pixelsPerUnitY);
 }
 
 void RasterCanvas::MarkAt(float x, float y, const QuietBox& box) {

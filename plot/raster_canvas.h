@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "plot/plot_canvas.h"
@@ -64,6 +65,12 @@ public:
         PixelPosition Of(float x, float y) const {
             return {(static_cast<double>(x) - left) * pixelsPerUnitX, (static_cast<double>(y) - top) * pixelsPerUnitY};
         }
+        // The least single x whose u has crossed t: is at least t where u
+        // grows with x, below t where it shrinks (a negative width); none
+        // when no finite single has. Of is monotone along each axis, so the
+        // singles on either side of the crossing are ranges. And so for y.
+        std::optional<float> FirstXCrossing(double t) const;
+        std::optional<float> FirstYCrossing(double t) const;
     };
     PixelMapping Mapping() const {
         return {static_cast<double>(left_), static_cast<double>(top_), pixelsPerUnitX_, pixelsPerUnitY_};
@@ -76,8 +83,15 @@ public:
     // the whole side of the area that it lies beyond, where clipping rejects
     // a segment before painting anything. The bounds are finite, so an
     // infinite or NaN position is never in a box.
+    //
+    // Which box it is, for painters that keep what they derive from it: the
+    // column and row of its pixel; for a side, -1 before the first column
+    // (row) or W (H) after the last, and kAnySpan along the free axis; an
+    // empty box has column and row kNoSpan.
+    static constexpr int kAnySpan = -2, kNoSpan = -3;
     struct QuietBox {
         PixelPosition low, high;
+        int column, row;
         bool Holds(PixelPosition p) const { return p.u >= low.u && p.u < high.u && p.v >= low.v && p.v < high.v; }
     };
     // Chains drawn side by side, each keeping its own box: StartChain draws
