@@ -162,14 +162,17 @@ public:
                         Pack::Store(oldX_ + r * Pack::kWidth, oldX[r]);
                         Pack::Store(oldY_ + r * Pack::kWidth, oldY[r]);
                     });
+                    bool restarted = false;
                     ForEachPack<kPacks>([&](auto r) {
                         for (unsigned bits = Pack::Lanes(~calm[r]); bits != 0; bits &= bits - 1) {
-                            Settle(r * Pack::kWidth + std::countr_zero(bits));
+                            restarted = Settle(r * Pack::kWidth + std::countr_zero(bits)) || restarted;
                         }
                     });
                     load();
-                    end = NextEnd();
-                    if (end == kIdle) return steps_;
+                    if (restarted) {
+                        end = NextEnd();
+                        if (end == kIdle) return steps_;
+                    }
                 }
             }
             store();
@@ -227,12 +230,12 @@ private:
     }
 
     // A lane whose new point left its box, looked at alone as one trace
-    // would look at it.
-    CORDALIA_LANE_INLINE void Settle(int lane) {
+    // would look at it. Whether its trace ended and the lane took the next.
+    CORDALIA_LANE_INLINE bool Settle(int lane) {
         // An idle lane's point leaves only if its field overflows at (0, 0).
         if (end_[lane] == kIdle) {
             Idle(lane);
-            return;
+            return false;
         }
         const double x = x_[lane], y = y_[lane];
         // h is finite and d is ±1, so a field that overflowed leaves its
@@ -242,9 +245,10 @@ private:
             // The escaping step is counted, not drawn.
             steps_ += now_ - begin_[lane];
             Start(lane);
-            return;
+            return true;
         }
         Keep(lane, painter_.Reach(lane, x, y, oldX_[lane], oldY_[lane]));
+        return false;
     }
 
     CORDALIA_LANE_INLINE std::int64_t NextEnd() const {

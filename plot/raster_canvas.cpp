@@ -162,9 +162,21 @@ void RasterCanvas::DrawLineAndMark(float x1, float y1, float x2, float y2) {
 
 RasterCanvas::QuietBox RasterCanvas::ExtendChain(float x1, float y1, float x2, float y2) {
     const PixelPosition a = ToPixels(x1, y1);
+    const PixelPosition b = ToPixels(x2, y2);
+    // Mostly a chain steps into a neighbouring pixel. With both ends inside
+    // nothing is clipped, and Bresenham between neighbours paints the two.
+    if (Inside(a) && Inside(b)) {
+        const int column = ColumnOf(a.u), row = RowOf(a.v);
+        const int oldColumn = ColumnOf(b.u), oldRow = RowOf(b.v);
+        if (std::abs(column - oldColumn) <= 1 && std::abs(row - oldRow) <= 1) {
+            Paint(column, row);
+            Paint(oldColumn, oldRow);
+            return QuietBoxAt(a, true);
+        }
+    }
     // Clipping moves only ends outside the area, so an inside first end is
     // painted at its own pixel, unless clipping gave up on the segment.
-    const bool painted = PaintSegment(a, ToPixels(x2, y2));
+    const bool painted = PaintSegment(a, b);
     return QuietBoxAt(a, painted);
 }
 

@@ -46,8 +46,8 @@ public:
     explicit RasterLanes(RasterCanvas& canvas)
         : canvas_(canvas),
           mapping_(canvas.Mapping()),
-          columns_(canvas.Width(), mapping_.pixelsPerUnitX > 0.0),
-          rows_(canvas.Height(), mapping_.pixelsPerUnitY > 0.0) {}
+          columns_(canvas.Width(), true, mapping_.pixelsPerUnitX > 0.0),
+          rows_(canvas.Height(), false, mapping_.pixelsPerUnitY > 0.0) {}
 
     PlaneBox Seed(int, double x, double y) {
         return CalmBox(canvas_.StartChain(ToCanvasCoordinate(x), ToCanvasCoordinate(-y)));
@@ -66,10 +66,13 @@ private:
     // One axis of the canvas, for the plane coordinate w whose canvas
     // coordinate is the single nearest w (x itself, and -y).
     struct Axis {
-        Axis(int pixels, bool grows)
-            : grows(grows), edges(static_cast<std::size_t>(pixels) + 3, NAN),
+        Axis(int pixels, bool isX, bool increasing)
+            : alongX(isX),
+              grows(increasing),
+              edges(static_cast<std::size_t>(pixels) + 3, NAN),
               spans(static_cast<std::size_t>(pixels) + 3, DoubleRange{NAN, NAN}) {}
-        bool grows;  // the position grows with the coordinate
+        bool alongX;  // u, else v
+        bool grows;   // the position grows with the coordinate
         // By bound: -far, 0, 1, …, W - 1, the edge, far. The least w whose
         // position has crossed the bound (RasterCanvas::PixelMapping), +∞
         // when none has.
@@ -124,7 +127,7 @@ private:
         for (const double w : {range.low, range.high}) {
             if (!(std::fabs(w) < kSingleOverflowThreshold)) return false;
             const float single = static_cast<float>(w);
-            const double position = &axis == &columns_ ? mapping_.Of(single, 0.0f).u : mapping_.Of(0.0f, single).v;
+            const double position = axis.alongX ? mapping_.Of(single, 0.0f).u : mapping_.Of(0.0f, single).v;
             if (!(low <= position && position < high)) return false;
         }
         return true;
