@@ -107,7 +107,37 @@ RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
 }
 
 void RasterCanvas::Clear() {
+    // Every row changes.
+    if (keeping_) {
+        for (int row = 0; row < heightPixels_; ++row) {
+            if (!kept_[static_cast<std::size_t>(row)]) KeepRow(row);
+        }
+    }
     std::fill(pixels_.begin(), pixels_.end(), kWhite);
+    markValid_ = false;
+}
+
+void RasterCanvas::KeepPicture() {
+    kept_.assign(static_cast<std::size_t>(heightPixels_), 0);
+    keptPixels_.resize(pixels_.size());
+    keeping_ = true;
+}
+
+void RasterCanvas::KeepRow(int row) {
+    const auto first = pixels_.begin() + static_cast<std::ptrdiff_t>(Offset(0, row));
+    std::copy(first, first + stride_, keptPixels_.begin() + (first - pixels_.begin()));
+    kept_[static_cast<std::size_t>(row)] = 1;
+}
+
+void RasterCanvas::RestoreKeptPicture() {
+    for (int row = 0; row < heightPixels_; ++row) {
+        if (!kept_[static_cast<std::size_t>(row)]) continue;
+        const std::size_t first = Offset(0, row);
+        std::copy(keptPixels_.begin() + static_cast<std::ptrdiff_t>(first),
+                  keptPixels_.begin() + static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(stride_)),
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(first));
+        kept_[static_cast<std::size_t>(row)] = 0;
+    }
     markValid_ = false;
 }
 

@@ -108,6 +108,13 @@ public:
     // what a press on that pixel delivers.
     UserPoint PointAtPixel(int column, int row) const;
 
+    // Keeps the picture as it is now, so that RestoreKeptPicture can put it
+    // back: each row is saved the first time a mark reaches it, into a
+    // buffer the canvas keeps for the next time. StopKeeping forgets it.
+    void KeepPicture();
+    void RestoreKeptPicture();
+    void StopKeeping() { keeping_ = false; }
+
     int Width() const { return widthPixels_; }
     int Height() const { return heightPixels_; }
     // Bytes from one row to the next; a multiple of four, as toolkit images
@@ -157,13 +164,21 @@ private:
         return static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_) +
                static_cast<std::size_t>(column);
     }
-    void Paint(int column, int row) { pixels_[Offset(column, row)] = kBlack; }
+    void Paint(int column, int row) {
+        if (keeping_ && !kept_[static_cast<std::size_t>(row)]) [[unlikely]] KeepRow(row);
+        pixels_[Offset(column, row)] = kBlack;
+    }
+    void KeepRow(int row);
     void PaintBresenham(int c0, int r0, int c1, int r1);
 
     int widthPixels_;
     int heightPixels_;
     int stride_;
     std::vector<std::uint8_t> pixels_;
+    // While keeping: which rows are saved, and the saved rows at their places.
+    bool keeping_ = false;
+    std::vector<std::uint8_t> kept_;
+    std::vector<std::uint8_t> keptPixels_;
     float left_ = 0.0f;
     float top_ = 0.0f;
     float width_;

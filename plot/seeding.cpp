@@ -2,7 +2,6 @@
 #include "plot/seeding.h"
 
 #include <array>
-#include <optional>
 
 #include "plot/plot_canvas.h"
 #include "plot/raster_canvas.h"
@@ -52,11 +51,17 @@ void TracePressedPoint(const Portrait& portrait, float x, float y) {
     const double dx = static_cast<double>(x) - viewport.cx;
     const double dy = -static_cast<double>(y) - viewport.cy;
     const SeedOffsets seed[] = {{dx, dy}};
-    // The earlier picture cannot be drawn again, so it is kept: a copy of
-    // the canvas, once per press.
-    std::optional<RasterCanvas> before;
-    if (auto* raster = dynamic_cast<RasterCanvas*>(&portrait.canvas)) before.emplace(*raster);
-    TraceSeeds(portrait, seed, [&](RasterCanvas& canvas) { canvas = *before; });
+    // The earlier picture cannot be drawn again, so the canvas keeps it, row
+    // by row as the traces reach them.
+    auto* raster = dynamic_cast<RasterCanvas*>(&portrait.canvas);
+    if (raster) raster->KeepPicture();
+    const struct StopKeeping {
+        RasterCanvas* canvas;
+        ~StopKeeping() {
+            if (canvas) canvas->StopKeeping();
+        }
+    } stop{raster};
+    TraceSeeds(portrait, seed, [](RasterCanvas& canvas) { canvas.RestoreKeptPicture(); });
 }
 
 }  // namespace cordalia

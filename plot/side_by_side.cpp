@@ -154,30 +154,39 @@ CORDALIA_LANE_INLINE std::int64_t Step(const LaneSettings& settings, std::span<c
 
 // Lanes per code: enough independent chains of operations to keep the
 // processor's arithmetic busy, few enough that a grid run's eighteen
-// traces seldom leave lanes idle.
+// traces seldom leave lanes idle. A press's two traces take one pack.
+template <class Pack, int kPacks, class Painter, class... Target>
+CORDALIA_LANE_INLINE std::int64_t StepSome(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                                           Target&... target) {
+    if (2 * seeds.size() <= static_cast<std::size_t>(Pack::kWidth)) {
+        return Step<Pack, 1, Painter>(settings, seeds, target...);
+    }
+    return Step<Pack, kPacks, Painter>(settings, seeds, target...);
+}
+
 CORDALIA_LANE_ENTRY std::int64_t DrawPortable(const LaneSettings& s, std::span<const SeedOffsets> seeds,
                                               RasterCanvas& canvas) {
-    return Step<ArrayPack, 2, RasterLanes>(s, seeds, canvas);
+    return StepSome<ArrayPack, 2, RasterLanes>(s, seeds, canvas);
 }
 CORDALIA_LANE_ENTRY std::int64_t CountPortable(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    return Step<ArrayPack, 2, NothingDrawn>(s, seeds);
+    return StepSome<ArrayPack, 2, NothingDrawn>(s, seeds);
 }
 #if defined(CORDALIA_LANES_VECTOR)
 CORDALIA_LANE_ENTRY std::int64_t DrawBaseline(const LaneSettings& s, std::span<const SeedOffsets> seeds,
                                               RasterCanvas& canvas) {
-    return Step<VectorPack<2>, 2, RasterLanes>(s, seeds, canvas);
+    return StepSome<VectorPack<2>, 2, RasterLanes>(s, seeds, canvas);
 }
 CORDALIA_LANE_ENTRY std::int64_t CountBaseline(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    return Step<VectorPack<2>, 2, NothingDrawn>(s, seeds);
+    return StepSome<VectorPack<2>, 2, NothingDrawn>(s, seeds);
 }
 #endif
 #if defined(CORDALIA_LANES_AVX2)
 CORDALIA_LANE_ENTRY_AVX2 std::int64_t DrawAvx2(const LaneSettings& s, std::span<const SeedOffsets> seeds,
                                                RasterCanvas& canvas) {
-    return Step<VectorPack<4>, 2, RasterLanes>(s, seeds, canvas);
+    return StepSome<VectorPack<4>, 2, RasterLanes>(s, seeds, canvas);
 }
 CORDALIA_LANE_ENTRY_AVX2 std::int64_t CountAvx2(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    return Step<VectorPack<4>, 2, NothingDrawn>(s, seeds);
+    return StepSome<VectorPack<4>, 2, NothingDrawn>(s, seeds);
 }
 #endif
 
