@@ -96,6 +96,8 @@ std::optional<float> FirstCrossing(double t, double origin, double perUnit) {
 RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
     : widthPixels_(widthPixels),
       heightPixels_(heightPixels),
+      beyondRight_(std::nextafter(static_cast<double>(widthPixels), INFINITY)),
+      beyondBottom_(std::nextafter(static_cast<double>(heightPixels), INFINITY)),
       stride_((widthPixels + 3) / 4 * 4),
       width_(static_cast<float>(widthPixels)),
       height_(static_cast<float>(heightPixels)) {
@@ -190,23 +192,11 @@ void RasterCanvas::DrawLineAndMark(float x1, float y1, float x2, float y2) {
     MarkAt(x1, y1, ExtendChain(x1, y1, x2, y2));
 }
 
-RasterCanvas::QuietBox RasterCanvas::ExtendChain(float x1, float y1, float x2, float y2) {
+RasterCanvas::QuietBox RasterCanvas::ExtendChainPlainly(float x1, float y1, float x2, float y2) {
     const PixelPosition a = ToPixels(x1, y1);
-    const PixelPosition b = ToPixels(x2, y2);
-    // Mostly a chain steps into a neighbouring pixel. With both ends inside
-    // nothing is clipped, and Bresenham between neighbours paints the two.
-    if (Inside(a) && Inside(b)) {
-        const int column = ColumnOf(a.u), row = RowOf(a.v);
-        const int oldColumn = ColumnOf(b.u), oldRow = RowOf(b.v);
-        if (std::abs(column - oldColumn) <= 1 && std::abs(row - oldRow) <= 1) {
-            Paint(column, row);
-            Paint(oldColumn, oldRow);
-            return QuietBoxAt(a, true);
-        }
-    }
     // Clipping moves only ends outside the area, so an inside first end is
     // painted at its own pixel, unless clipping gave up on the segment.
-    const bool painted = PaintSegment(a, b);
+    const bool painted = PaintSegment(a, ToPixels(x2, y2));
     return QuietBoxAt(a, painted);
 }
 
@@ -222,23 +212,13 @@ RasterCanvas::QuietBox RasterCanvas::QuietBoxAt(PixelPosition p, bool firstEndPa
     // Beyond a side: the positions whose outside code shares that side's
     // bit with p's, so that Cohen–Sutherland rejects the segment at once.
     if (p.u < 0.0) return {{-kFar, -kFar}, {0.0, kFar}, -1, kAnySpan};
-    if (p.u > w) return {{std::nextafter(w, INFINITY), -kFar}, {kFar, kFar}, widthPixels_, kAnySpan};
+    if (p.u > w) return {{beyondRight_, -kFar}, {kFar, kFar}, widthPixels_, kAnySpan};
     if (p.v < 0.0) return {{-kFar, -kFar}, {kFar, 0.0}, kAnySpan, -1};
-    if (p.v > h) return {{-kFar, std::nextafter(h, INFINITY)}, {kFar, kFar}, kAnySpan, heightPixels_};
-    // Inside: the half-open box of positions that ColumnOf and RowOf send
-    // to p's pixel; the last column and row reach up to and including the
-    // edge. An unpainted pixel has no box: every position fails it.
+    if (p.v > h) return {{-kFar, beyondBottom_}, {kFar, kFar}, kAnySpan, heightPixels_};
+    // Inside: the pixel's box; an unpainted pixel has none, every position
+    // fails it.
     if (!firstEndPainted) return {{kFar, kFar}, {-kFar, -kFar}, kNoSpan, kNoSpan};
-    const int column = ColumnOf(p.u);
-    const int row = RowOf(p.v);
-    const auto upper = [](int index, int count) {
-        return index + 1 < count ? static_cast<double>(index + 1)
-                                 : std::nextafter(static_cast<double>(count), INFINITY);
-    };
-    return {{static_cast<double>(column), static_cast<double>(row)},
-            {upper(column, widthPixels_), upper(row, heightPixels_)},
-            column,
-            row};
+    return PixelBox(ColumnOf(p.u), RowOf(p.v));
 }
 
 std::optional<float> RasterCanvas::PixelMapping::FirstXCrossing(double t) const {

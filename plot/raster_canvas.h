@@ -99,7 +99,23 @@ public:
     // point (x1, y1) back to the last one as DrawLinePlainly does; each
     // returns the box around the point it ends at.
     QuietBox StartChain(float x, float y);
-    QuietBox ExtendChain(float x1, float y1, float x2, float y2);
+    QuietBox ExtendChain(float x1, float y1, float x2, float y2) {
+        // Mostly a chain steps into a neighbouring pixel. With both ends
+        // inside nothing is clipped, and Bresenham between neighbours paints
+        // the two. Inline, so that the lanes make no call for it; a NaN or
+        // infinite end is not inside and goes the plain way, which refuses it.
+        const PixelPosition a = PositionOf(x1, y1), b = PositionOf(x2, y2);
+        if (Inside(a) && Inside(b)) {
+            const int column = ColumnOf(a.u), row = RowOf(a.v);
+            const int oldColumn = ColumnOf(b.u), oldRow = RowOf(b.v);
+            if (column - oldColumn <= 1 && oldColumn - column <= 1 && row - oldRow <= 1 && oldRow - row <= 1) {
+                Paint(column, row);
+                Paint(oldColumn, oldRow);
+                return PixelBox(column, row);
+            }
+        }
+        return ExtendChainPlainly(x1, y1, x2, y2);
+    }
 
     struct UserPoint {
         float x, y;
@@ -154,6 +170,14 @@ private:
     // The box around a point at p; firstEndPainted tells whether the
     // segment or point drawn to it painted its pixel (if it is inside).
     QuietBox QuietBoxAt(PixelPosition p, bool firstEndPainted) const;
+    // The half-open box of positions that ColumnOf and RowOf send to the
+    // pixel; the last column and row reach up to and including the edge.
+    QuietBox PixelBox(int column, int row) const {
+        const double right = column + 1 < widthPixels_ ? static_cast<double>(column + 1) : beyondRight_;
+        const double bottom = row + 1 < heightPixels_ ? static_cast<double>(row + 1) : beyondBottom_;
+        return {{static_cast<double>(column), static_cast<double>(row)}, {right, bottom}, column, row};
+    }
+    QuietBox ExtendChainPlainly(float x1, float y1, float x2, float y2);
     void MarkAt(float x, float y, const QuietBox& box);
     // Only ever asked of positions inside [0, W] × [0, H], up to the
     // rounding of clipping, where truncation is floor (std::floor is a
@@ -173,6 +197,7 @@ private:
 
     int widthPixels_;
     int heightPixels_;
+    double beyondRight_, beyondBottom_;  // the doubles just above W and H
     int stride_;
     std::vector<std::uint8_t> pixels_;
     // While keeping: which rows are saved, and the saved rows at their places.
