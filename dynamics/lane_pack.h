@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <limits>
 
 #include "dynamics/lane_code.h"
-#include "plot/canvas_coordinate.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -40,13 +37,11 @@ template <>
 struct VectorTypes<2> {
     using Value = double __attribute__((vector_size(16)));
     using Mask = std::int64_t __attribute__((vector_size(16)));
-    using Singles = float __attribute__((vector_size(8)));
 };
 template <>
 struct VectorTypes<4> {
     using Value = double __attribute__((vector_size(32)));
     using Mask = std::int64_t __attribute__((vector_size(32)));
-    using Singles = float __attribute__((vector_size(16)));
 };
 
 template <int kLanes>
@@ -63,24 +58,6 @@ struct VectorPack {
         return v;
     }
     CORDALIA_LANE_INLINE static void Store(double* to, Value v) { std::memcpy(to, &v, sizeof v); }
-    CORDALIA_LANE_INLINE static Mask NoLane() { return Mask{}; }
-    // Lane i set where bit i is; the bits above the pack's lanes are ignored.
-    CORDALIA_LANE_INLINE static Mask FromLanes(unsigned bits) {
-        Mask m{};
-        for (int i = 0; i < kLanes; ++i) m[i] = -static_cast<std::int64_t>((bits >> i) & 1u);
-        return m;
-    }
-    CORDALIA_LANE_INLINE static Value Abs(Value v) {
-        const Mask magnitude = Mask{} + std::numeric_limits<std::int64_t>::max();
-        return reinterpret_cast<Value>(reinterpret_cast<Mask>(v) & magnitude);
-    }
-    // Each lane rounded to single precision and widened back, as a coordinate
-    // is rounded for the canvas; a lane beyond the single range comes out
-    // infinite, as the processor's conversion makes it. Two conversions of the
-    // whole vector: GCC 12 drops a round trip written lane by lane.
-    CORDALIA_LANE_INLINE static Value RoundedToSingle(Value v) {
-        return __builtin_convertvector(__builtin_convertvector(v, typename VectorTypes<kLanes>::Singles), Value);
-    }
     // Bit i set where lane i of the mask is.
     CORDALIA_LANE_INLINE static unsigned Lanes(Mask m) {
 #if defined(__SSE2__)
@@ -124,7 +101,6 @@ struct ArrayPack {
     struct Mask {
         unsigned bits;  // bit i for lane i
         friend Mask operator&(Mask a, Mask b) { return {a.bits & b.bits}; }
-        friend Mask operator|(Mask a, Mask b) { return {a.bits | b.bits}; }
         friend Mask operator~(Mask a) { return {~a.bits & ((1u << kWidth) - 1)}; }
     };
 
@@ -141,13 +117,7 @@ struct ArrayPack {
         return {bits};
     }
     friend Value operator+(Value a, Value b) { return Each(a, b, [](double l, double r) { return l + r; }); }
-    friend Value operator-(Value a, Value b) { return Each(a, b, [](double l, double r) { return l - r; }); }
     friend Value operator*(Value a, Value b) { return Each(a, b, [](double l, double r) { return l * r; }); }
-    friend Value operator-(Value a) {
-        for (double& lane : a.lane) lane = -lane;
-        return a;
-    }
-    friend Mask operator<(Value a, Value b) { return Where(a, b, [](double l, double r) { return l < r; }); }
     friend Mask operator<=(Value a, Value b) { return Where(a, b, [](double l, double r) { return l <= r; }); }
     friend Mask operator>=(Value a, Value b) { return Where(a, b, [](double l, double r) { return l >= r; }); }
 
@@ -158,21 +128,6 @@ struct ArrayPack {
         return v;
     }
     static void Store(double* to, Value v) { std::memcpy(to, v.lane, sizeof v.lane); }
-    static Mask NoLane() { return {0}; }
-    static Mask FromLanes(unsigned bits) { return {bits & ((1u << kWidth) - 1)}; }
-    static Value Abs(Value v) {
-        for (double& lane : v.lane) lane = std::fabs(lane);
-        return v;
-    }
-    // Converting a double beyond the single range is undefined in C++, so
-    // such a lane is made infinite without converting it.
-    static Value RoundedToSingle(Value v) {
-        for (double& lane : v.lane) {
-            lane = std::fabs(lane) < kSingleOverflowThreshold ? static_cast<double>(static_cast<float>(lane))
-                                                              : std::numeric_limits<double>::infinity();
-        }
-        return v;
-    }
     static unsigned Lanes(Mask m) { return m.bits; }
     static bool All(Mask m) { return m.bits == (1u << kWidth) - 1; }
 };

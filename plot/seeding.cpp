@@ -55,12 +55,12 @@ void TracePressedPoint(const Portrait& portrait, float x, float y) {
     // by row as the traces reach them.
     auto* raster = dynamic_cast<RasterCanvas*>(&portrait.canvas);
     if (raster) raster->KeepPicture();
-    const struct StopKeeping {
+    const struct KeptUntilReturn {
         RasterCanvas* canvas;
-        ~StopKeeping() {
+        ~KeptUntilReturn() {
             if (canvas) canvas->StopKeeping();
         }
-    } stop{raster};
+    } kept{raster};
     TraceSeeds(portrait, seed, [](RasterCanvas& canvas) { canvas.RestoreKeptPicture(); });
 }
 
