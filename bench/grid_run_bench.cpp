@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: MIT
-// Steps per second of a whole "Listo!" run, three ways: the bare Euler
-// arithmetic with nothing drawn (the limit), the program's own run on its
-// canvas, and the same run with every segment rasterised in full.
+// Steps per second of a whole "Listo!" run, on one thread: the bare Euler
+// arithmetic of one trace after another and of the traces side by side as
+// lanes (nothing drawn), the program's real run on its canvas (lanes), the
+// same traces one after another on that canvas, and every segment
+// rasterised in full. Each code of the lanes that runs here is measured;
+// the drawn runs at the large window's plot and at twice its density.
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -12,57 +17,84 @@
 #include <vector>
 
 #include "dynamics/euler_steps.h"
+#include "dynamics/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
 #include "dynamics/trajectory_tracer.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
+#include "plot/side_by_side.h"
+#include "plot/viewport.h"
 #include "tests/support/plain_canvas.h"
 
 namespace cordalia {
 namespace {
 
-constexpr int kPlotPixels = 533;  // the large window's plot
-constexpr double kLeastSeconds = 1.0;
-constexpr int kLeastRepeats = 3;
+constexpr int kPlotSizes[] = {533, 1066};  // the large window's plot at 1× and 2×
+constexpr double kLeastSeconds = 3.0;
+constexpr int kLeastRounds = 5;
+constexpr LaneCode kCodes[] = {LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable};
 
 class NoCaption final : public RunButtonCaption {
 public:
     void SetCaption(std::string_view) override {}
 };
 
-// The tracer's steps for the nine seeds, both ways, with nothing drawn and
-// no coordinate handed anywhere.
-std::int64_t BareGrid(const ParameterSheet& sheet) {
+std::array<SeedOffsets, 9> GridSeeds(const ParameterSheet& sheet) {
+    const float g = ReadScale(sheet) / 6.0f;
+    std::array<SeedOffsets, 9> seeds{};
+    std::size_t next = 0;
+    for (int j : {-1, 0, 1}) {
+        for (int i : {-1, 0, 1}) seeds[next++] = {g * static_cast<float>(i), g * static_cast<float>(j)};
+    }
+    return seeds;
+}
+
+// The tracer's steps for the nine seeds, both ways, one trace after
+// another, with nothing drawn and no coordinate handed anywhere.
+std::int64_t OneAfterAnother(const ParameterSheet& sheet) {
     const float scale = ReadScale(sheet);
     const double cx = ReadDouble(sheet, kCentreXField), cy = ReadDouble(sheet, kCentreYField);
     const double stepLimit = ReadDouble(sheet, kStepLimitField), h = ReadDouble(sheet, kStepField);
     const FieldCoefficients c = ReadCoefficients(sheet);
-    const float g = scale / 6.0f;
     std::int64_t steps = 0;
-    for (int j : {-1, 0, 1}) {
-        for (int i : {-1, 0, 1}) {
-            for (double d : {+1.0, -1.0}) {
-                const double x = cx + static_cast<double>(g * static_cast<float>(i));
-                const double y = cy + static_cast<double>(g * static_cast<float>(j));
-                steps += EulerSteps(c, h, d, scale, cx, cy, stepLimit).Run(x, y, [](double, double) {});
-            }
+    for (const SeedOffsets& seed : GridSeeds(sheet)) {
+        for (double d : {+1.0, -1.0}) {
+            steps += EulerSteps(c, h, d, scale, cx, cy, stepLimit).Run(cx + seed.dx, cy + seed.dy, [](double, double) {});
         }
     }
     return steps;
 }
 
-// Best time of several runs, so that a busy moment of the machine counts less.
-double BestSeconds(const std::function<void()>& run) {
-    double best = INFINITY, total = 0.0;
-    for (int repeat = 0; repeat < kLeastRepeats || total < kLeastSeconds; ++repeat) {
-        const auto start = std::chrono::steady_clock::now();
-        run();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        best = std::min(best, seconds);
-        total += seconds;
+// The grid run as it was before the lanes: each seed traced both ways in
+// turn, on the program's canvas.
+void GridOneAfterAnother(const Portrait& portrait) {
+    portrait.canvas.Clear();
+    const Viewport viewport = ApplyViewport(portrait.sheet, portrait.canvas);
+    DrawAxes(portrait.canvas, viewport);
+    for (const SeedOffsets& seed : GridSeeds(portrait.sheet)) TraceBothWays(portrait, seed.dx, seed.dy);
+}
+
+// Runs every figure's run once per round, for at least kLeastRounds rounds
+// and kLeastSeconds in all, and keeps each one's best time: other work on
+// the machine then weighs on all of them alike, and their ratios hold.
+std::vector<double> BestSeconds(const std::vector<std::function<void()>>& runs) {
+    std::vector<double> best(runs.size(), INFINITY);
+    double total = 0.0;
+    for (int round = 0; round < kLeastRounds || total < kLeastSeconds; ++round) {
+        for (std::size_t i = 0; i < runs.size(); ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            runs[i]();
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            best[i] = std::min(best[i], seconds);
+            total += seconds;
+        }
     }
     return best;
+}
+
+bool SamePicture(const RasterCanvas& a, const RasterCanvas& b) {
+    return a.Stride() == b.Stride() && std::equal(a.Pixels(), a.Pixels() + a.Stride() * a.Height(), b.Pixels());
 }
 
 struct Case {
@@ -70,25 +102,88 @@ struct Case {
     std::vector<std::pair<FieldId, const char*>> texts;
 };
 
+std::vector<LaneCode> CodesThatRun() {
+    std::vector<LaneCode> codes;
+    for (const LaneCode code : kCodes) {
+        if (LaneCodeRuns(code)) codes.push_back(code);
+    }
+    return codes;
+}
+
 void Measure(const Case& c) {
     ParameterSheet sheet;
     for (const auto& [field, text] : c.texts) sheet.SetText(field, text);
     NoCaption caption;
+    const auto seeds = GridSeeds(sheet);
+    const std::vector<LaneCode> codes = CodesThatRun();
+    const std::int64_t steps = OneAfterAnother(sheet);
 
-    std::int64_t bareSteps = 0;
-    const double bareSeconds = BestSeconds([&] { bareSteps = BareGrid(sheet); });
-    RasterCanvas fast(kPlotPixels, kPlotPixels);
-    const double fastSeconds = BestSeconds([&] { DrawSeedGrid(Portrait{sheet, fast, caption}); });
-    testing::PlainRasterCanvas plain(kPlotPixels, kPlotPixels);
-    const double plainSeconds = BestSeconds([&] { DrawSeedGrid(Portrait{sheet, plain, caption}); });
+    // The figures, in the order they are printed.
+    std::vector<std::function<void()>> runs;
+    std::vector<std::int64_t> laneSteps(codes.size());
+    std::int64_t serialSteps = 0;
+    runs.emplace_back([&] { serialSteps = OneAfterAnother(sheet); });
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        runs.emplace_back([&, i] {
+            ForceLaneCode(codes[i]);
+            laneSteps[i] = StepBothWaysSideBySide(sheet, seeds);
+        });
+    }
+    struct Canvases {
+        int pixels;
+        std::vector<RasterCanvas> runs;
+        RasterCanvas serial;
+        testing::PlainRasterCanvas plain;
+    };
+    std::vector<Canvases> sizes;
+    for (const int pixels : kPlotSizes) {
+        sizes.push_back({pixels, std::vector<RasterCanvas>(codes.size(), RasterCanvas(pixels, pixels)),
+                         RasterCanvas(pixels, pixels), testing::PlainRasterCanvas(pixels, pixels)});
+    }
+    for (Canvases& size : sizes) {
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            runs.emplace_back([&, i] {
+                ForceLaneCode(codes[i]);
+                DrawSeedGrid(Portrait{sheet, size.runs[i], caption});
+            });
+        }
+        runs.emplace_back([&] { GridOneAfterAnother(Portrait{sheet, size.serial, caption}); });
+        runs.emplace_back([&] { DrawSeedGrid(Portrait{sheet, size.plain, caption}); });
+    }
+    const std::vector<double> seconds = BestSeconds(runs);
+    ForceLaneCode(std::nullopt);
 
-    const double steps = static_cast<double>(bareSteps);
-    const double bareRate = steps / bareSeconds, fastRate = steps / fastSeconds, plainRate = steps / plainSeconds;
-    std::printf("%-22s %12.0f %14.1f %14.1f %14.1f %8.2f %8.2f\n", c.name, steps, bareRate / 1e6, fastRate / 1e6,
-                plainRate / 1e6, fastRate / bareRate, fastRate / plainRate);
-    if (fast.Stride() != plain.image.Stride() ||
-        !std::equal(fast.Pixels(), fast.Pixels() + fast.Stride() * fast.Height(), plain.image.Pixels())) {
-        std::printf("  the fast and the plain pictures differ\n");
+    std::size_t next = 0;
+    const auto rate = [&] { return static_cast<double>(steps) / seconds[next++] / 1e6; };
+    const double bare = rate();
+    std::printf("\n%s: %lld steps; M steps/s, and in brackets × one trace after another with nothing drawn (1)\n",
+                c.name, static_cast<long long>(steps));
+    std::printf("  1 one trace after another, nothing drawn  %8.1f%s\n", bare,
+                serialSteps == steps ? "" : "  steps differ!");
+    for (std::size_t i = 0; i < codes.size(); ++i) {
+        const double lanes = rate();
+        std::printf("  2 lanes, nothing drawn, %-9s        %8.1f  (%.2f)%s\n", std::string(NameOf(codes[i])).c_str(),
+                    lanes, lanes / bare, laneSteps[i] == steps ? "" : "  steps differ!");
+    }
+    std::vector<double> firstRuns;
+    for (const Canvases& size : sizes) {
+        std::printf("  on a %d × %d canvas:\n", size.pixels, size.pixels);
+        for (std::size_t i = 0; i < codes.size(); ++i) {
+            const double run = rate();
+            std::printf("    3 real run, lanes, %-9s            %8.1f  (%.2f)", std::string(NameOf(codes[i])).c_str(),
+                        run, run / bare);
+            if (&size == &sizes.front()) {
+                firstRuns.push_back(run);
+            } else {
+                std::printf("  %d px / %d px: %.2f", size.pixels, sizes.front().pixels, run / firstRuns[i]);
+            }
+            std::printf("%s\n", SamePicture(size.runs[i], size.plain.image) ? "" : "  the picture differs!");
+        }
+        const double serial = rate();
+        std::printf("    4 real run, one trace after another     %8.1f  (%.2f)%s\n", serial, serial / bare,
+                    SamePicture(size.serial, size.plain.image) ? "" : "  the picture differs!");
+        const double plain = rate();
+        std::printf("    5 plain path, every segment in full      %8.1f  (%.2f)\n", plain, plain / bare);
     }
 }
 
@@ -107,8 +202,8 @@ int main() {
           {FieldId::Text5, "0,0001"}, {FieldId::Text8, "1000000"}}},
         {"default sheet", {}},
     };
-    std::printf("%-22s %12s %14s %14s %14s %8s %8s\n", "case", "steps", "1 bare M/s", "2 run M/s", "3 plain M/s",
-                "2/1", "2/3");
+    std::printf("One thread; each figure the best of at least %d rounds of all (%.0f s at least).\n",
+                cordalia::kLeastRounds, cordalia::kLeastSeconds);
     for (const auto& c : cases) cordalia::Measure(c);
     return 0;
 }

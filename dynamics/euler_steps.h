@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "dynamics/polynomial_field.h"
 
@@ -13,6 +14,23 @@ namespace cordalia {
 // An infinite or NaN value ends the action: it is never stepped from or drawn.
 inline void ThrowOverflowUnlessFinite(double a, double b) {
     if (!std::isfinite(a) || !std::isfinite(b)) [[unlikely]] ThrowOverflow();
+}
+
+// How many steps a trace takes when it does not escape: the k of the step
+// after which k + 1 > limit first holds, compared as doubles, as the step
+// loop compares them; max(1, ⌊limit⌋) wherever doubles count whole numbers
+// exactly. A limit no counter reaches gives the largest count.
+inline std::int64_t StepsUpToLimit(double limit) {
+    constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+    // 2^63: beyond it the counter would wrap before it passed the limit.
+    if (!(limit < 0x1p63)) return kNever;
+    std::int64_t k = limit < 2.0 ? 1 : static_cast<std::int64_t>(limit);
+    // Above 2^53, k + 1 may round down onto the limit itself.
+    while (!(static_cast<double>(k + 1) > limit)) {
+        if (k == kNever - 1) return kNever;
+        ++k;
+    }
+    return k;
 }
 
 // The explicit Euler steps of one half-curve, once its seed is drawn: the

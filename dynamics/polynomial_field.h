@@ -5,19 +5,28 @@
 
 namespace cordalia {
 
-// The ten coefficients of one cubic component, named by monomial.
-struct CubicCoefficients {
-    double c1, x, y, xx, xy, yy, xxx, xxy, yyy, xyy;
+// The ten coefficients of one cubic component, named by monomial. Number
+// is double for one trace; the traces stepped side by side as lanes hold
+// each coefficient once per lane, so that the same source below does the
+// arithmetic of both, operation for operation.
+template <typename Number>
+struct CubicTerms {
+    Number c1, x, y, xx, xy, yy, xxx, xxy, yyy, xyy;
 };
+using CubicCoefficients = CubicTerms<double>;
 
 // ẋ = P(x, y), ẏ = Q(x, y).
-struct FieldCoefficients {
-    CubicCoefficients p, q;
+template <typename Number>
+struct FieldTerms {
+    CubicTerms<Number> p, q;
 };
+using FieldCoefficients = FieldTerms<double>;
 
-struct FieldValue {
-    double p, q;
+template <typename Number>
+struct FieldValueOf {
+    Number p, q;
 };
+using FieldValue = FieldValueOf<double>;
 
 // The twenty coefficient fields, P's ten first, each in canonical order;
 // throws Failure naming the first field that does not convert.
@@ -28,8 +37,9 @@ namespace detail {
 // The terms up to y³, shared by both components; only the xy² product
 // differs between P and Q. The constant joins after the two linear terms
 // have been added to each other, never left to right.
-inline double SumUpToCubeOfY(const CubicCoefficients& c, double x, double y) {
-    double s = c.x * x + c.y * y;
+template <typename Number>
+inline Number SumUpToCubeOfY(const CubicTerms<Number>& c, Number x, Number y) {
+    Number s = c.x * x + c.y * y;
     s = c.c1 + s;
     s = s + (c.xx * x) * x;
     s = s + (c.xy * x) * y;
@@ -45,9 +55,10 @@ inline double SumUpToCubeOfY(const CubicCoefficients& c, double x, double y) {
 // P and Q at (x, y), in the fixed order of IEEE operations that the
 // pictures depend on. Not checked for overflow: the caller tests the result.
 // Inline, because the tracer calls it once a step.
-inline FieldValue EvaluateField(const FieldCoefficients& c, double x, double y) {
-    const double p = detail::SumUpToCubeOfY(c.p, x, y) + ((c.p.xyy * x) * y) * y;
-    const double q = detail::SumUpToCubeOfY(c.q, x, y) + ((c.q.xyy * y) * y) * x;
+template <typename Number>
+inline FieldValueOf<Number> EvaluateField(const FieldTerms<Number>& c, Number x, Number y) {
+    const Number p = detail::SumUpToCubeOfY(c.p, x, y) + ((c.p.xyy * x) * y) * y;
+    const Number q = detail::SumUpToCubeOfY(c.q, x, y) + ((c.q.xyy * y) * y) * x;
     return {p, q};
 }
 

@@ -38,4 +38,9 @@ void TraceTrajectory(const Portrait& portrait, double dx, double dy, double dire
 // Forwards, then backwards, from the same seed.
 void TraceBothWays(const Portrait& portrait, double dx, double dy);
 
+// A seed as TraceBothWays takes it: offsets from the centre.
+struct SeedOffsets {
+    double dx, dy;
+};
+
 }  // namespace cordalia

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "dynamics/ordered_search.h"
+
 namespace cordalia {
 
 [[noreturn, gnu::cold]] void ThrowCoordinateOutOfRange();
@@ -19,5 +21,10 @@ inline float ToCanvasCoordinate(double value) {
     if (!(std::fabs(value) < kSingleOverflowThreshold)) ThrowCoordinateOutOfRange();
     return static_cast<float>(value);
 }
+
+// The least and the greatest double that ToCanvasCoordinate rounds to the
+// finite single s, a tie going to the even single as the conversion rounds.
+double LeastRoundingTo(float s);
+double GreatestRoundingTo(float s);
 
 }  // namespace cordalia

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 
 #include "dynamics/failure.h"
+#include "dynamics/ordered_search.h"
 #include "plot/canvas_coordinate.h"
 
 namespace cordalia {
@@ -74,11 +76,28 @@ bool ClipToArea(double& u0, double& v0, double& u1, double& v1, double w, double
     return false;
 }
 
+// The least single s whose position (s - origin) * perUnit has crossed t,
+// from the inverse mapping's estimate.
+std::optional<float> FirstCrossing(double t, double origin, double perUnit) {
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    const double estimate = origin + t / perUnit;
+    const float start = std::isnan(estimate) ? 0.0f : static_cast<float>(std::clamp(estimate, -kLargest, kLargest));
+    const bool grows = perUnit > 0.0;
+    return FirstWhere<float>(
+        [=](float s) {
+            const double position = (static_cast<double>(s) - origin) * perUnit;
+            return grows ? position >= t : position < t;
+        },
+        start);
+}
+
 }  // namespace
 
 RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
     : widthPixels_(widthPixels),
       heightPixels_(heightPixels),
+      beyondRight_(std::nextafter(static_cast<double>(widthPixels), INFINITY)),
+      beyondBottom_(std::nextafter(static_cast<double>(heightPixels), INFINITY)),
       stride_((widthPixels + 3) / 4 * 4),
       width_(static_cast<float>(widthPixels)),
       height_(static_cast<float>(heightPixels)) {
@@ -90,7 +109,37 @@ RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
 }
 
 void RasterCanvas::Clear() {
+    // Every row changes.
+    if (keeping_) {
+        for (int row = 0; row < heightPixels_; ++row) {
+            if (!kept_[static_cast<std::size_t>(row)]) KeepRow(row);
+        }
+    }
     std::fill(pixels_.begin(), pixels_.end(), kWhite);
+    markValid_ = false;
+}
+
+void RasterCanvas::KeepPicture() {
+    kept_.assign(static_cast<std::size_t>(heightPixels_), 0);
+    keptPixels_.resize(pixels_.size());
+    keeping_ = true;
+}
+
+void RasterCanvas::KeepRow(int row) {
+    const auto first = pixels_.begin() + static_cast<std::ptrdiff_t>(Offset(0, row));
+    std::copy(first, first + stride_, keptPixels_.begin() + (first - pixels_.begin()));
+    kept_[static_cast<std::size_t>(row)] = 1;
+}
+
+void RasterCanvas::RestoreKeptPicture() {
+    for (int row = 0; row < heightPixels_; ++row) {
+        if (!kept_[static_cast<std::size_t>(row)]) continue;
+        const std::size_t first = Offset(0, row);
+        std::copy(keptPixels_.begin() + static_cast<std::ptrdiff_t>(first),
+                  keptPixels_.begin() + static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(stride_)),
+                  pixels_.begin() + static_cast<std::ptrdiff_t>(first));
+        kept_[static_cast<std::size_t>(row)] = 0;
+    }
     markValid_ = false;
 }
 
@@ -126,11 +175,13 @@ RasterCanvas::PixelPosition RasterCanvas::ToPixels(float x, float y) const {
     return PositionOf(x, y);
 }
 
-void RasterCanvas::DrawPoint(float x, float y) {
+void RasterCanvas::DrawPoint(float x, float y) { MarkAt(x, y, StartChain(x, y)); }
+
+RasterCanvas::QuietBox RasterCanvas::StartChain(float x, float y) {
     const PixelPosition p = ToPixels(x, y);
-    if (!Inside(p)) return;
-    Paint(ColumnOf(p.u), RowOf(p.v));
-    MarkAt(x, y, p);
+    const bool inside = Inside(p);
+    if (inside) Paint(ColumnOf(p.u), RowOf(p.v));
+    return QuietBoxAt(p, inside);
 }
 
 void RasterCanvas::DrawLinePlainly(float x1, float y1, float x2, float y2) {
@@ -138,31 +189,51 @@ void RasterCanvas::DrawLinePlainly(float x1, float y1, float x2, float y2) {
 }
 
 void RasterCanvas::DrawLineAndMark(float x1, float y1, float x2, float y2) {
+    MarkAt(x1, y1, ExtendChain(x1, y1, x2, y2));
+}
+
+RasterCanvas::QuietBox RasterCanvas::ExtendChainPlainly(float x1, float y1, float x2, float y2) {
     const PixelPosition a = ToPixels(x1, y1);
-    PaintSegment(a, ToPixels(x2, y2));
     // Clipping moves only ends outside the area, so an inside first end is
-    // painted at its own pixel.
-    MarkAt(x1, y1, a);
+    // painted at its own pixel, unless clipping gave up on the segment.
+    const bool painted = PaintSegment(a, ToPixels(x2, y2));
+    return QuietBoxAt(a, painted);
 }
 
-void RasterCanvas::PaintSegment(PixelPosition a, PixelPosition b) {
-    if (!ClipToArea(a.u, a.v, b.u, b.v, widthPixels_, heightPixels_)) return;
+bool RasterCanvas::PaintSegment(PixelPosition a, PixelPosition b) {
+    if (!ClipToArea(a.u, a.v, b.u, b.v, widthPixels_, heightPixels_)) return false;
     PaintBresenham(ColumnOf(a.u), RowOf(a.v), ColumnOf(b.u), RowOf(b.v));
+    return true;
 }
 
-void RasterCanvas::MarkAt(float x, float y, PixelPosition p) {
-    markValid_ = Inside(p);
-    if (!markValid_) return;
+RasterCanvas::QuietBox RasterCanvas::QuietBoxAt(PixelPosition p, bool firstEndPainted) const {
+    constexpr double kFar = std::numeric_limits<double>::max();
+    const double w = widthPixels_, h = heightPixels_;
+    // Beyond a side: the positions whose outside code shares that side's
+    // bit with p's, so that Cohen–Sutherland rejects the segment at once.
+    if (p.u < 0.0) return {{-kFar, -kFar}, {0.0, kFar}, -1, kAnySpan};
+    if (p.u > w) return {{beyondRight_, -kFar}, {kFar, kFar}, widthPixels_, kAnySpan};
+    if (p.v < 0.0) return {{-kFar, -kFar}, {kFar, 0.0}, kAnySpan, -1};
+    if (p.v > h) return {{-kFar, beyondBottom_}, {kFar, kFar}, kAnySpan, heightPixels_};
+    // Inside: the pixel's box; an unpainted pixel has none, every position
+    // fails it.
+    if (!firstEndPainted) return {{kFar, kFar}, {-kFar, -kFar}, kNoSpan, kNoSpan};
+    return PixelBox(ColumnOf(p.u), RowOf(p.v));
+}
+
+std::optional<float> RasterCanvas::PixelMapping::FirstXCrossing(double t) const {
+    return FirstCrossing(t, left, pixelsPerUnitX);
+}
+
+std::optional<float> RasterCanvas::PixelMapping::FirstYCrossing(double t) const {
+    return FirstCrossing(t, top, pixelsPerUnitY);
+}
+
+void RasterCanvas::MarkAt(float x, float y, const QuietBox& box) {
+    markValid_ = true;
     markX_ = x;
     markY_ = y;
-    const int column = ColumnOf(p.u);
-    const int row = RowOf(p.v);
-    const auto upper = [](int index, int count) {
-        return index + 1 < count ? static_cast<double>(index + 1)
-                                 : std::nextafter(static_cast<double>(count), INFINITY);
-    };
-    mark_ = {{static_cast<double>(column), static_cast<double>(row)},
-             {upper(column, widthPixels_), upper(row, heightPixels_)}};
+    mark_ = box;
 }
 
 void RasterCanvas::PaintBresenham(int c0, int r0, int c1, int r1) {

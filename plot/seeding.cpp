@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "plot/seeding.h"
 
+#include <array>
+
 #include "plot/plot_canvas.h"
+#include "plot/raster_canvas.h"
+#include "plot/side_by_side.h"
 #include "plot/viewport.h"
 
 namespace cordalia {
@@ -10,6 +14,17 @@ namespace {
 constexpr float kGridDivisions = 6.0f;
 constexpr int kGridSteps[] = {-1, 0, 1};
 
+// On the program's own canvas the traces run side by side; any other canvas
+// is asked for exactly what one trace after another asks.
+template <typename RestorePicture>
+void TraceSeeds(const Portrait& portrait, std::span<const SeedOffsets> seeds, RestorePicture&& restorePicture) {
+    if (auto* raster = dynamic_cast<RasterCanvas*>(&portrait.canvas)) {
+        TraceBothWaysSideBySide(portrait, *raster, seeds, [&] { restorePicture(*raster); });
+        return;
+    }
+    for (const SeedOffsets& seed : seeds) TraceBothWays(portrait, seed.dx, seed.dy);
+}
+
 }  // namespace
 
 void DrawSeedGrid(const Portrait& portrait) {
@@ -17,13 +32,17 @@ void DrawSeedGrid(const Portrait& portrait) {
     const Viewport viewport = ApplyViewport(portrait.sheet, portrait.canvas);
     DrawAxes(portrait.canvas, viewport);
     const float spacing = viewport.scale / kGridDivisions;
+    std::array<SeedOffsets, 9> seeds{};
+    std::size_t next = 0;
     for (const int j : kGridSteps) {
         const float dy = spacing * static_cast<float>(j);
         for (const int i : kGridSteps) {
             const float dx = spacing * static_cast<float>(i);
-            TraceBothWays(portrait, dx, dy);
+            seeds[next++] = {dx, dy};
         }
     }
+    // A fresh plot with its axes is all there was before the first trace.
+    TraceSeeds(portrait, seeds, [&](RasterCanvas& canvas) { ResetPlot(portrait.sheet, canvas); });
 }
 
 void TracePressedPoint(const Portrait& portrait, float x, float y) {
@@ -31,7 +50,18 @@ void TracePressedPoint(const Portrait& portrait, float x, float y) {
     DrawAxes(portrait.canvas, viewport);
     const double dx = static_cast<double>(x) - viewport.cx;
     const double dy = -static_cast<double>(y) - viewport.cy;
-    TraceBothWays(portrait, dx, dy);
+    const SeedOffsets seed[] = {{dx, dy}};
+    // The earlier picture cannot be drawn again, so the canvas keeps it, row
+    // by row as the traces reach them.
+    auto* raster = dynamic_cast<RasterCanvas*>(&portrait.canvas);
+    if (raster) raster->KeepPicture();
+    const struct KeptUntilReturn {
+        RasterCanvas* canvas;
+        ~KeptUntilReturn() {
+            if (canvas) canvas->StopKeeping();
+        }
+    } kept{raster};
+    TraceSeeds(portrait, seed, [](RasterCanvas& canvas) { canvas.RestoreKeptPicture(); });
 }
 
 }  // namespace cordalia

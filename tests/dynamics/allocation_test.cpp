@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// A trace allocates the same whatever its step limit: nothing per step, and
-// memory independent of N.
+// A trace, and a grid run or a press with the traces side by side, allocate
+// the same whatever the step limit: nothing per step, and memory
+// independent of N.
 
 #include <gtest/gtest.h>
 
@@ -8,9 +9,11 @@
 #include <cstdlib>
 #include <new>
 
+#include "dynamics/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/trajectory_tracer.h"
 #include "plot/raster_canvas.h"
+#include "plot/seeding.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {
@@ -46,6 +49,41 @@ long AllocationsOfOneTrace(const char* stepLimit) {
 TEST(TraceTrajectory, AllocatesNothingPerStep) {
     EXPECT_EQ(AllocationsOfOneTrace("10"), AllocationsOfOneTrace("200000"));
 }
+
+template <typename Action>
+long AllocationsOf(const char* stepLimit, Action action) {
+    ParameterSheet sheet;
+    sheet.SetText(kStepLimitField, stepLimit);
+    sheet.SetText(kStepField, "0,0001");
+    RasterCanvas canvas(533, 533);
+    testing::RecordingCaption caption;
+    caption.captions.reserve(4);
+    const long before = allocations;
+    action(Portrait{sheet, canvas, caption});
+    return allocations - before;
+}
+
+class SideBySide : public ::testing::TestWithParam<LaneCode> {
+protected:
+    void SetUp() override {
+        if (!LaneCodeRuns(GetParam())) GTEST_SKIP() << "this processor does not run it";
+        ForceLaneCode(GetParam());
+    }
+    void TearDown() override { ForceLaneCode(std::nullopt); }
+};
+
+TEST_P(SideBySide, AGridRunAllocatesNothingPerStep) {
+    const auto run = [](const Portrait& portrait) { DrawSeedGrid(portrait); };
+    EXPECT_EQ(AllocationsOf("10", run), AllocationsOf("200000", run));
+}
+
+TEST_P(SideBySide, APressAllocatesNothingPerStep) {
+    const auto press = [](const Portrait& portrait) { TracePressedPoint(portrait, 0.3f, -0.2f); };
+    EXPECT_EQ(AllocationsOf("10", press), AllocationsOf("200000", press));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, SideBySide, ::testing::Values(LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable),
+                         [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace
 }  // namespace cordalia

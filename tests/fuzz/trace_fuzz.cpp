@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: MIT
 // Short runs on random sheets: start-up reset, a grid run and a press, on
-// the program's canvas and on the plain one. Whatever the texts, a run ends
-// with a Failure or normally, the caption reads "Listo!", and the two
-// canvases hold the same picture.
+// the program's canvas (its traces side by side, in every code of the lanes
+// that runs here) and on the plain one (one trace after another). Whatever
+// the texts, each action ends normally or with the same Failure message on
+// both, the caption reads "Listo!", and the canvases hold the same picture.
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "dynamics/failure.h"
+#include "dynamics/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
@@ -42,14 +45,18 @@ cordalia::ParameterSheet SheetFrom(const std::string& data) {
     return sheet;
 }
 
-void Run(const cordalia::ParameterSheet& sheet, cordalia::PlotCanvas& canvas, int pressColumn, int pressRow,
-         const cordalia::RasterCanvas& image) {
+// The failure message of each action, empty where it ended normally.
+std::vector<std::string> Run(const cordalia::ParameterSheet& sheet, cordalia::PlotCanvas& canvas, int pressColumn,
+                             int pressRow, const cordalia::RasterCanvas& image) {
     cordalia::testing::RecordingCaption caption;
     const cordalia::Portrait portrait{sheet, canvas, caption};
+    std::vector<std::string> failures;
     const auto attempt = [&](auto action) {
+        failures.emplace_back();
         try {
             action();
-        } catch (const cordalia::Failure&) {
+        } catch (const cordalia::Failure& failure) {
+            failures.back() = cordalia::FailureMessage(failure);
         }
         if (!caption.captions.empty() && caption.captions.back() != cordalia::kRunCaption) std::abort();
     };
@@ -59,6 +66,7 @@ void Run(const cordalia::ParameterSheet& sheet, cordalia::PlotCanvas& canvas, in
         const auto p = image.PointAtPixel(pressColumn, pressRow);
         cordalia::TracePressedPoint(portrait, p.x, p.y);
     });
+    return failures;
 }
 
 }  // namespace
@@ -67,13 +75,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2 || size > 4096) return 0;
     const int column = data[0] % kCanvasPixels, row = data[1] % kCanvasPixels;
     const cordalia::ParameterSheet sheet = SheetFrom(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
-    cordalia::RasterCanvas fast(kCanvasPixels, kCanvasPixels);
     cordalia::testing::PlainRasterCanvas plain(kCanvasPixels, kCanvasPixels);
-    Run(sheet, fast, column, row, fast);
-    Run(sheet, plain, column, row, plain.image);
-    for (int y = 0; y < kCanvasPixels; ++y) {
-        for (int x = 0; x < kCanvasPixels; ++x) {
-            if (fast.IsBlack(x, y) != plain.image.IsBlack(x, y)) std::abort();
+    const std::vector<std::string> expected = Run(sheet, plain, column, row, plain.image);
+    for (const cordalia::LaneCode code :
+         {cordalia::LaneCode::Avx2, cordalia::LaneCode::Baseline, cordalia::LaneCode::Portable}) {
+        if (!cordalia::LaneCodeRuns(code)) continue;
+        cordalia::ForceLaneCode(code);
+        cordalia::RasterCanvas fast(kCanvasPixels, kCanvasPixels);
+        if (Run(sheet, fast, column, row, fast) != expected) std::abort();
+        for (int y = 0; y < kCanvasPixels; ++y) {
+            for (int x = 0; x < kCanvasPixels; ++x) {
+                if (fast.IsBlack(x, y) != plain.image.IsBlack(x, y)) std::abort();
+            }
         }
     }
     return 0;

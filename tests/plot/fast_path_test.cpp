@@ -14,13 +14,16 @@
 #include "plot/seeding.h"
 #include "tests/support/picture.h"
 #include "tests/support/plain_canvas.h"
+#include "tests/support/portrait_cases.h"
 #include "tests/support/recording_canvas.h"
 
 namespace cordalia {
 namespace {
 
+using testing::FastPathPortraits;
 using testing::Picture;
 using testing::PlainRasterCanvas;
+using testing::PortraitCase;
 using testing::RecordingCaption;
 
 bool SamePixels(const RasterCanvas& a, const RasterCanvas& b) {
@@ -31,14 +34,6 @@ bool SamePixels(const RasterCanvas& a, const RasterCanvas& b) {
     }
     return true;
 }
-
-struct PortraitCase {
-    const char* name;
-    std::vector<std::pair<FieldId, const char*>> texts;
-    std::optional<FailureKind> failure;
-};
-
-std::ostream& operator<<(std::ostream& out, const PortraitCase& c) { return out << c.name; }
 
 class FastPathPortrait : public ::testing::TestWithParam<PortraitCase> {};
 
@@ -63,31 +58,8 @@ TEST_P(FastPathPortrait, EqualsThePlainPath) {
     EXPECT_TRUE(SamePixels(fast, plain.image)) << "fast:\n" << Picture(fast) << "plain:\n" << Picture(plain.image);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, FastPathPortrait,
-    ::testing::Values(
-        PortraitCase{"default_sheet", {{kStepLimitField, "3000"}}, std::nullopt},
-        // Ten times the default step: segments of a pixel or more.
-        PortraitCase{"long_segments", {{kStepField, "0,02"}, {kStepLimitField, "400"}}, std::nullopt},
-        PortraitCase{"equilibria_and_zero_steps", {{kStepField, "0"}, {kStepLimitField, "50"}}, std::nullopt},
-        // Curves run out of the square and back in before they escape.
-        PortraitCase{"leaving_and_returning", {{kScaleField, "2"}, {kStepLimitField, "6000"}, {kStepField, "0,002"}},
-                     std::nullopt},
-        PortraitCase{"negative_scale", {{kScaleField, "-7"}, {kCentreXField, "0,5"}, {kStepLimitField, "2000"}},
-                     std::nullopt},
-        // A rotation whose circles pass along the square's edges.
-        PortraitCase{"along_the_edges",
-                     {{FieldId::Text17, "0"}, {FieldId::Text1, "0"}, {FieldId::Text3, "-1"}, {FieldId::Text20, "0"},
-                      {FieldId::Text25, "0"}, {FieldId::Text2, "1"}, {FieldId::Text4, "0"}, {FieldId::Text19, "0"},
-                      {FieldId::Text21, "0"}, {kScaleField, "3,3333333"}, {kStepField, "0,001"}},
-                     std::nullopt},
-        PortraitCase{"bad_coefficient", {{FieldId::Text13, "1,,0"}}, FailureKind::NotANumber},
-        PortraitCase{"overflow_mid_trace",
-                     {{FieldId::Text1, "0"}, {FieldId::Text3, "0"}, {FieldId::Text20, "1e306"}, {FieldId::Text25, "0"},
-                      {FieldId::Text2, "0"}, {FieldId::Text4, "0"}, {FieldId::Text19, "0"}, {FieldId::Text21, "0"},
-                      {kStepField, "1e-306"}, {kScaleField, "3e38"}},
-                     FailureKind::Overflow}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, FastPathPortrait, ::testing::ValuesIn(FastPathPortraits()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Random chains of segments, each drawn back to the previous point, as the
 // tracer draws them, with steps from a hundredth of a pixel to many canvas

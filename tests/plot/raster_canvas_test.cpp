@@ -223,5 +223,54 @@ TEST(RasterCanvas, RefusesUnusableValuesAndDrawsNothing) {
     }
 }
 
+// What is drawn after KeepPicture goes again with RestoreKeptPicture, by
+// every way of painting, and what was there before stays; the shortcut's
+// mark is forgotten with it.
+TEST(RasterCanvas, PutsBackAKeptPicture) {
+    struct Row {
+        const char* name;
+        void (*draw)(RasterCanvas&);
+    };
+    const Row rows[] = {
+        {"point", [](RasterCanvas& c) { c.DrawPoint(2.5f, 3.5f); }},
+        {"line", [](RasterCanvas& c) { c.DrawLine(0.5f, 0.5f, 4.5f, 2.5f); }},
+        {"neighbouring pixels", [](RasterCanvas& c) { c.DrawLine(3.5f, 1.5f, 2.5f, 1.5f); }},
+        {"chain", [](RasterCanvas& c) {
+             c.StartChain(1.5f, 4.5f);
+             c.ExtendChain(4.5f, 4.5f, 1.5f, 4.5f);
+         }},
+        {"clear", [](RasterCanvas& c) { c.Clear(); }},
+    };
+    for (const Row& row : rows) {
+        RasterCanvas canvas(6, 6);
+        canvas.DrawLine(5.5f, 0.5f, 5.5f, 5.5f);
+        const std::string before = Picture(canvas);
+        canvas.KeepPicture();
+        row.draw(canvas);
+        EXPECT_NE(Picture(canvas), before) << row.name;
+        canvas.RestoreKeptPicture();
+        EXPECT_EQ(Picture(canvas), before) << row.name;
+        // The mark of what was drawn is gone: drawing on from it paints.
+        canvas.DrawLine(2.6f, 3.4f, 2.5f, 3.5f);
+        EXPECT_TRUE(canvas.IsBlack(2, 3)) << row.name;
+        canvas.StopKeeping();
+    }
+}
+
+TEST(RasterCanvas, KeepsAPictureAfreshEachTime) {
+    RasterCanvas canvas(4, 4);
+    canvas.KeepPicture();
+    canvas.DrawPoint(0.5f, 0.5f);
+    canvas.StopKeeping();
+    canvas.KeepPicture();
+    canvas.DrawPoint(3.5f, 3.5f);
+    canvas.RestoreKeptPicture();
+    EXPECT_EQ(Picture(canvas),
+              "#...\n"
+              "....\n"
+              "....\n"
+              "....\n");
+}
+
 }  // namespace
 }  // namespace cordalia

@@ -1,0 +1,274 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <utility>
+
+#include "dynamics/euler_steps.h"
+#include "dynamics/lane_pack.h"
+#include "dynamics/ordered_search.h"
+#include "dynamics/polynomial_field.h"
+#include "dynamics/trajectory_tracer.h"
+
+namespace cordalia {
+
+// What every trace of one action reads from the sheet and the canvas. The
+// sheet cannot change while a handler runs, so each trace would read the
+// same.
+struct LaneSettings {
+    FieldCoefficients coefficients;
+    double h, cx, cy;
+    float scale;           // as the canvas reports it back
+    std::int64_t steps;    // StepsUpToLimit of the step limit
+};
+
+// A closed box of plane points, one range per coordinate.
+struct PlaneBox {
+    DoubleRange x, y;
+
+    static PlaneBox Everywhere() {
+        constexpr double kFar = std::numeric_limits<double>::max();
+        return {{-kFar, kFar}, {-kFar, kFar}};
+    }
+    static PlaneBox Nowhere() {
+        constexpr double kFar = std::numeric_limits<double>::max();
+        return {{kFar, -kFar}, {kFar, -kFar}};
+    }
+    PlaneBox Within(const PlaneBox& o) const {
+        return {{std::max(x.low, o.x.low), std::min(x.high, o.x.high)},
+                {std::max(y.low, o.y.low), std::min(y.high, o.y.high)}};
+    }
+};
+
+// The doubles v for which the escape test |v + centre| > bound is false: a
+// range, as v + centre rounds monotonically.
+inline DoubleRange UnescapedRange(double centre, double bound) {
+    constexpr double kFar = std::numeric_limits<double>::max();
+    if (!(bound < INFINITY)) return {-kFar, kFar};
+    const auto low = FirstWhere<double>([&](double v) { return v + centre >= -bound; }, -bound - centre);
+    const auto beyond = FirstWhere<double>([&](double v) { return v + centre > bound; }, bound - centre);
+    if (!low) return {kFar, -kFar};
+    return {*low, beyond ? NextBelow(*beyond) : kFar};
+}
+
+namespace lanes {
+
+template <int kCount, typename Body>
+CORDALIA_LANE_INLINE void ForEachPack(Body&& body) {
+    [&]<int... index>(std::integer_sequence<int, index...>) {
+        (body(std::integral_constant<int, index>{}), ...);
+    }(std::make_integer_sequence<int, kCount>{});
+}
+
+template <class Pack>
+CORDALIA_LANE_INLINE CubicTerms<typename Pack::Value> Broadcast(const CubicCoefficients& c) {
+    return {Pack::Broadcast(c.c1),  Pack::Broadcast(c.x),   Pack::Broadcast(c.y),   Pack::Broadcast(c.xx),
+            Pack::Broadcast(c.xy),  Pack::Broadcast(c.yy),  Pack::Broadcast(c.xxx), Pack::Broadcast(c.xxy),
+            Pack::Broadcast(c.yyy), Pack::Broadcast(c.xyy)};
+}
+
+// Steps traces side by side: kPacks packs of lanes, each lane one trace with
+// its own point, direction and step count. The traces are those of
+// TraceBothWays for each seed in turn, forwards then backwards; when a
+// lane's trace ends, by its step limit or by escape, the lane takes the
+// next one. Each lane makes the operations of EulerSteps::Run in their
+// order (the field from the same source, the same update), so every point
+// is bit for bit the one that trace alone reaches.
+//
+// Each lane also keeps a calm box: plane points that pass the escape test
+// and for which the painter has nothing to do. One comparison of all lanes
+// with their boxes settles most steps; a lane whose new point leaves its
+// box (or is not finite) is then looked at alone, as one trace would look
+// at it: the overflow test, the escape tests, and the painter.
+//
+// The painter decides what a point means:
+//   PlaneBox Seed(int lane, double x, double y): a lane starts a trace there;
+//   PlaneBox Reach(int lane, double x, double y, double oldX, double oldY):
+//       a point that passed the escape test, reached from the old one;
+// each returns the box of points that would need nothing drawn next, all
+// finite and within what the painter can take.
+// A failure anywhere is thrown as the Failure at hand, which need not be
+// the one that tracing one trace after another would meet first: the
+// caller replays the traces that way to find it.
+template <class Pack, int kPacks, class Painter>
+class EulerLanes {
+public:
+    static constexpr int kLanes = kPacks * Pack::kWidth;
+    using Value = typename Pack::Value;
+    using Mask = typename Pack::Mask;
+
+    CORDALIA_LANE_INLINE EulerLanes(const LaneSettings& settings, std::span<const SeedOffsets> seeds, Painter& painter)
+        : settings_(settings),
+          boundX_(EulerSteps::kEscapeFactor * std::fabs(static_cast<double>(settings.scale) + settings.cx)),
+          boundY_(EulerSteps::kEscapeFactor * std::fabs(static_cast<double>(settings.scale) + settings.cy)),
+          unescaped_{UnescapedRange(settings.cx, boundX_), UnescapedRange(settings.cy, boundY_)},
+          seeds_(seeds),
+          painter_(painter) {}
+
+    // Traces them all; returns the steps taken, counted as EulerSteps::Run
+    // counts them.
+    CORDALIA_LANE_INLINE std::int64_t Run() {
+        const FieldTerms<Value> c{Broadcast<Pack>(settings_.coefficients.p),
+                                  Broadcast<Pack>(settings_.coefficients.q)};
+        const Value h = Pack::Broadcast(settings_.h);
+
+        for (int lane = 0; lane < kLanes; ++lane) Start(lane);
+        // The lanes' points live in these while they step, stored back to
+        // the arrays only when a lane needs a look.
+        Value x[kPacks], y[kPacks], d[kPacks];
+        const auto load = [&] {
+            ForEachPack<kPacks>([&](auto r) {
+                x[r] = Pack::Load(x_ + r * Pack::kWidth);
+                y[r] = Pack::Load(y_ + r * Pack::kWidth);
+                d[r] = Pack::Load(d_ + r * Pack::kWidth);
+            });
+        };
+        const auto store = [&] {
+            ForEachPack<kPacks>([&](auto r) {
+                Pack::Store(x_ + r * Pack::kWidth, x[r]);
+                Pack::Store(y_ + r * Pack::kWidth, y[r]);
+            });
+        };
+        load();
+        for (;;) {
+            std::int64_t end = NextEnd();
+            if (end == kIdle) return steps_;
+            while (now_ < end) {
+                Value oldX[kPacks], oldY[kPacks];
+                Mask calm[kPacks];
+                ForEachPack<kPacks>([&](auto r) {
+                    oldX[r] = x[r];
+                    oldY[r] = y[r];
+                    const FieldValueOf<Value> f = EvaluateField(c, x[r], y[r]);
+                    x[r] = x[r] + (f.p * h) * d[r];
+                    y[r] = y[r] + (f.q * h) * d[r];
+                    // A NaN is in no box.
+                    const int first = r * Pack::kWidth;
+                    calm[r] = (x[r] >= Pack::Load(lowX_ + first)) & (x[r] <= Pack::Load(highX_ + first)) &
+                              (y[r] >= Pack::Load(lowY_ + first)) & (y[r] <= Pack::Load(highY_ + first));
+                });
+                ++now_;
+                Mask allCalm = calm[0];
+                ForEachPack<kPacks>([&](auto r) { allCalm = allCalm & calm[r]; });
+                if (!Pack::All(allCalm)) [[unlikely]] {
+                    store();
+                    ForEachPack<kPacks>([&](auto r) {
+                        Pack::Store(oldX_ + r * Pack::kWidth, oldX[r]);
+                        Pack::Store(oldY_ + r * Pack::kWidth, oldY[r]);
+                    });
+                    bool restarted = false;
+                    ForEachPack<kPacks>([&](auto r) {
+                        for (unsigned bits = Pack::Lanes(~calm[r]); bits != 0; bits &= bits - 1) {
+                            restarted = Settle(r * Pack::kWidth + std::countr_zero(bits)) || restarted;
+                        }
+                    });
+                    load();
+                    if (restarted) {
+                        end = NextEnd();
+                        if (end == kIdle) return steps_;
+                    }
+                }
+            }
+            store();
+            for (int lane = 0; lane < kLanes; ++lane) {
+                if (end_[lane] == now_) {
+                    steps_ += settings_.steps;
+                    Start(lane);
+                }
+            }
+            load();
+        }
+    }
+
+private:
+    static constexpr std::int64_t kIdle = std::numeric_limits<std::int64_t>::max();
+
+    CORDALIA_LANE_INLINE void Keep(int lane, const PlaneBox& box) {
+        const PlaneBox calm = box.Within(unescaped_);
+        lowX_[lane] = calm.x.low;
+        highX_[lane] = calm.x.high;
+        lowY_[lane] = calm.y.low;
+        highY_[lane] = calm.y.high;
+    }
+
+    // The lane takes the next trace, or idles with a point that never moves
+    // (direction 0) and is never looked at.
+    CORDALIA_LANE_INLINE void Start(int lane) {
+        if (next_ == 2 * seeds_.size()) {
+            Idle(lane);
+            return;
+        }
+        const SeedOffsets& seed = seeds_[next_ / 2];
+        const double direction = next_ % 2 == 0 ? +1.0 : -1.0;
+        ++next_;
+        const double x = settings_.cx + seed.dx;
+        const double y = settings_.cy + seed.dy;
+        ThrowOverflowUnlessFinite(x, y);
+        Keep(lane, painter_.Seed(lane, x, y));
+        x_[lane] = x;
+        y_[lane] = y;
+        d_[lane] = direction;
+        begin_[lane] = now_;
+        // Saturated: no run takes 2^63 steps.
+        end_[lane] = settings_.steps > kIdle - 1 - now_ ? kIdle - 1 : now_ + settings_.steps;
+    }
+
+    CORDALIA_LANE_INLINE void Idle(int lane) {
+        x_[lane] = y_[lane] = d_[lane] = 0.0;
+        end_[lane] = kIdle;
+        const PlaneBox everywhere = PlaneBox::Everywhere();
+        lowX_[lane] = everywhere.x.low;
+        highX_[lane] = everywhere.x.high;
+        lowY_[lane] = everywhere.y.low;
+        highY_[lane] = everywhere.y.high;
+    }
+
+    // A lane whose new point left its box, looked at alone as one trace
+    // would look at it. Whether its trace ended and the lane took the next.
+    CORDALIA_LANE_INLINE bool Settle(int lane) {
+        // An idle lane's point leaves only if its field overflows at (0, 0).
+        if (end_[lane] == kIdle) {
+            Idle(lane);
+            return false;
+        }
+        const double x = x_[lane], y = y_[lane];
+        // h is finite and d is ±1, so a field that overflowed leaves its
+        // coordinate infinite or NaN too.
+        ThrowOverflowUnlessFinite(x, y);
+        if (std::fabs(x + settings_.cx) > boundX_ || std::fabs(y + settings_.cy) > boundY_) {
+            // The escaping step is counted, not drawn.
+            steps_ += now_ - begin_[lane];
+            Start(lane);
+            return true;
+        }
+        Keep(lane, painter_.Reach(lane, x, y, oldX_[lane], oldY_[lane]));
+        return false;
+    }
+
+    CORDALIA_LANE_INLINE std::int64_t NextEnd() const {
+        std::int64_t end = kIdle;
+        for (const std::int64_t e : end_) end = e < end ? e : end;
+        return end;
+    }
+
+    const LaneSettings& settings_;
+    const double boundX_, boundY_;
+    const PlaneBox unescaped_;
+    std::span<const SeedOffsets> seeds_;
+    Painter& painter_;
+    std::size_t next_ = 0;     // the next trace to start: seed next_ / 2, forwards when even
+    std::int64_t now_ = 0;     // steps the lanes have made together
+    std::int64_t steps_ = 0;   // steps of the traces that have ended
+    alignas(64) double x_[kLanes], y_[kLanes], d_[kLanes], oldX_[kLanes], oldY_[kLanes];
+    alignas(64) double lowX_[kLanes], highX_[kLanes], lowY_[kLanes], highY_[kLanes];
+    std::int64_t begin_[kLanes], end_[kLanes];  // a trace's steps are those before end_
+};
+
+}  // namespace lanes
+}  // namespace cordalia

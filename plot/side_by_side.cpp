@@ -1,0 +1,271 @@
+// SPDX-License-Identifier: MIT
+#include "plot/side_by_side.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "dynamics/euler_lanes.h"
+#include "dynamics/failure.h"
+#include "dynamics/lane_code.h"
+#include "dynamics/parameter_fields.h"
+#include "plot/canvas_coordinate.h"
+#include "plot/raster_canvas.h"
+
+// One entry function per code, into which everything the lanes run is
+// inlined; the AVX2 one is compiled for AVX2 (which has no fused
+// multiply-add: that is another instruction set, never enabled here).
+#if defined(__GNUC__)
+#define CORDALIA_LANE_ENTRY [[gnu::flatten]]
+#define CORDALIA_LANE_ENTRY_AVX2 [[gnu::flatten, gnu::target("avx2")]]
+#else
+#define CORDALIA_LANE_ENTRY
+#endif
+
+namespace cordalia {
+namespace {
+
+using lanes::ArrayPack;
+using lanes::EulerLanes;
+#if defined(CORDALIA_LANES_VECTOR)
+using lanes::VectorPack;
+#endif
+
+// Draws each lane's trace as a chain on the raster. The calm box of a lane
+// is the plane points that ToCanvasCoordinate rounds into the quiet box of
+// its chain (RasterCanvas::QuietBox), so the lanes' one comparison settles
+// most steps, and only a point that leaves it is drawn, lane by lane.
+//
+// A quiet box is a pixel's column and row, or a side beyond the area, each
+// bounded by two of the positions 0, 1, …, W - 1, the edge W, and the far
+// ends. The plane coordinate at which each such bound is crossed is found
+// when a chain first needs it, and so is each column's and row's range.
+class RasterLanes {
+public:
+    explicit RasterLanes(RasterCanvas& canvas)
+        : canvas_(canvas),
+          mapping_(canvas.Mapping()),
+          columns_(canvas.Width(), true, mapping_.pixelsPerUnitX > 0.0),
+          rows_(canvas.Height(), false, mapping_.pixelsPerUnitY > 0.0) {}
+
+    PlaneBox Seed(int, double x, double y) {
+        return CalmBox(canvas_.StartChain(ToCanvasCoordinate(x), ToCanvasCoordinate(-y)));
+    }
+
+    PlaneBox Reach(int, double x, double y, double oldX, double oldY) {
+        // The old point was rounded the same way when it was reached.
+        return CalmBox(canvas_.ExtendChain(ToCanvasCoordinate(x), ToCanvasCoordinate(-y), ToCanvasCoordinate(oldX),
+                                           ToCanvasCoordinate(-oldY)));
+    }
+
+private:
+    static constexpr double kFar = std::numeric_limits<double>::max();
+    static constexpr DoubleRange kEmpty{kFar, -kFar};
+
+    // One axis of the canvas, for the plane coordinate w whose canvas
+    // coordinate is the single nearest w (x itself, and -y).
+    struct Axis {
+        Axis(int pixels, bool isX, bool increasing)
+            : alongX(isX),
+              grows(increasing),
+              edges(static_cast<std::size_t>(pixels) + 3, NAN),
+              spans(static_cast<std::size_t>(pixels) + 3, DoubleRange{NAN, NAN}) {}
+        bool alongX;  // u, else v
+        bool grows;   // the position grows with the coordinate
+        // By bound: -far, 0, 1, …, W - 1, the edge, far. The least w whose
+        // position has crossed the bound (RasterCanvas::PixelMapping), +∞
+        // when none has.
+        std::vector<double> edges;
+        // By span: the side before, the pixels, the side after, and last
+        // the whole axis, which is bounds 0 and W + 2.
+        std::vector<DoubleRange> spans;
+    };
+
+    PlaneBox CalmBox(const RasterCanvas::QuietBox& quiet) {
+        if (quiet.column == RasterCanvas::kNoSpan) return PlaneBox::Nowhere();
+        const DoubleRange x = Span(columns_, quiet.column, quiet.low.u, quiet.high.u,
+                                   [this](double t) { return mapping_.FirstXCrossing(t); });
+        const DoubleRange minusY = Span(rows_, quiet.row, quiet.low.v, quiet.high.v,
+                                        [this](double t) { return mapping_.FirstYCrossing(t); });
+        return {x, {-minusY.high, -minusY.low}};
+    }
+
+    // The range of w whose positions lie in [low, high), the bounds of span
+    // (a column or row, -1 or W for a side, kAnySpan for all).
+    template <typename Crossing>
+    DoubleRange Span(Axis& axis, int span, double low, double high, Crossing&& crossing) {
+        const bool all = span == RasterCanvas::kAnySpan;
+        const std::size_t slot = all ? axis.spans.size() - 1 : static_cast<std::size_t>(span + 1);
+        DoubleRange& range = axis.spans[slot];
+        if (!std::isnan(range.low)) return range;
+        const double edgeLow = Edge(axis, all ? 0 : slot, low, crossing);
+        const double edgeHigh = Edge(axis, all ? axis.edges.size() - 1 : slot + 1, high, crossing);
+        // Where the position grows, [low, high) begins at the crossing of low
+        // and ends before that of high; where it shrinks, the other way round.
+        const double from = axis.grows ? edgeLow : edgeHigh;
+        const double beyond = axis.grows ? edgeHigh : edgeLow;
+        range = {from, beyond == INFINITY ? GreatestRoundingTo(std::numeric_limits<float>::max()) : NextBelow(beyond)};
+        if (range.Empty() || !Holds(axis, range, low, high)) range = kEmpty;
+        return range;
+    }
+
+    template <typename Crossing>
+    double Edge(Axis& axis, std::size_t bound, double t, Crossing&& crossing) {
+        double& edge = axis.edges[bound];
+        if (std::isnan(edge)) {
+            const std::optional<float> single = crossing(t);
+            edge = single ? LeastRoundingTo(*single) : INFINITY;
+        }
+        return edge;
+    }
+
+    // The plane points that round into a span make a range, so its ends
+    // holding is the whole range holding. Were they ever not to, the lanes
+    // would only look at their points more often.
+    bool Holds(const Axis& axis, const DoubleRange& range, double low, double high) const {
+        for (const double w : {range.low, range.high}) {
+            if (!(std::fabs(w) < kSingleOverflowThreshold)) return false;
+            const float single = static_cast<float>(w);
+            const double position = axis.alongX ? mapping_.Of(single, 0.0f).u : mapping_.Of(0.0f, single).v;
+            if (!(low <= position && position < high)) return false;
+        }
+        return true;
+    }
+
+    RasterCanvas& canvas_;
+    const RasterCanvas::PixelMapping mapping_;
+    Axis columns_, rows_;
+};
+
+// Nothing drawn: every finite point is calm.
+class NothingDrawn {
+public:
+    PlaneBox Seed(int, double, double) { return PlaneBox::Everywhere(); }
+    PlaneBox Reach(int, double, double, double, double) { return PlaneBox::Everywhere(); }
+};
+
+template <class Pack, int kPacks, class Painter, class... Target>
+CORDALIA_LANE_INLINE std::int64_t Step(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                                       Target&... target) {
+    Painter painter(target...);
+    return EulerLanes<Pack, kPacks, Painter>(settings, seeds, painter).Run();
+}
+
+// Lanes per code: enough independent chains of operations to keep the
+// processor's arithmetic busy, few enough that a grid run's eighteen
+// traces seldom leave lanes idle. A press's two traces take one pack.
+template <class Pack, int kPacks, class Painter, class... Target>
+CORDALIA_LANE_INLINE std::int64_t StepSome(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                                           Target&... target) {
+    if (2 * seeds.size() <= static_cast<std::size_t>(Pack::kWidth)) {
+        return Step<Pack, 1, Painter>(settings, seeds, target...);
+    }
+    return Step<Pack, kPacks, Painter>(settings, seeds, target...);
+}
+
+CORDALIA_LANE_ENTRY std::int64_t DrawPortable(const LaneSettings& s, std::span<const SeedOffsets> seeds,
+                                              RasterCanvas& canvas) {
+    return StepSome<ArrayPack, 2, RasterLanes>(s, seeds, canvas);
+}
+CORDALIA_LANE_ENTRY std::int64_t CountPortable(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
+    return StepSome<ArrayPack, 2, NothingDrawn>(s, seeds);
+}
+#if defined(CORDALIA_LANES_VECTOR)
+CORDALIA_LANE_ENTRY std::int64_t DrawBaseline(const LaneSettings& s, std::span<const SeedOffsets> seeds,
+                                              RasterCanvas& canvas) {
+    return StepSome<VectorPack<2>, 2, RasterLanes>(s, seeds, canvas);
+}
+CORDALIA_LANE_ENTRY std::int64_t CountBaseline(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
+    return StepSome<VectorPack<2>, 2, NothingDrawn>(s, seeds);
+}
+#endif
+#if defined(CORDALIA_LANES_AVX2)
+CORDALIA_LANE_ENTRY_AVX2 std::int64_t DrawAvx2(const LaneSettings& s, std::span<const SeedOffsets> seeds,
+                                               RasterCanvas& canvas) {
+    return StepSome<VectorPack<4>, 2, RasterLanes>(s, seeds, canvas);
+}
+CORDALIA_LANE_ENTRY_AVX2 std::int64_t CountAvx2(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
+    return StepSome<VectorPack<4>, 2, NothingDrawn>(s, seeds);
+}
+#endif
+
+std::int64_t Draw(const LaneSettings& s, std::span<const SeedOffsets> seeds, RasterCanvas& canvas) {
+    switch (ChosenLaneCode()) {
+#if defined(CORDALIA_LANES_AVX2)
+    case LaneCode::Avx2:
+        return DrawAvx2(s, seeds, canvas);
+#endif
+#if defined(CORDALIA_LANES_VECTOR)
+    case LaneCode::Baseline:
+        return DrawBaseline(s, seeds, canvas);
+#endif
+    default:
+        return DrawPortable(s, seeds, canvas);
+    }
+}
+
+std::int64_t Count(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
+    switch (ChosenLaneCode()) {
+#if defined(CORDALIA_LANES_AVX2)
+    case LaneCode::Avx2:
+        return CountAvx2(s, seeds);
+#endif
+#if defined(CORDALIA_LANES_VECTOR)
+    case LaneCode::Baseline:
+        return CountBaseline(s, seeds);
+#endif
+    default:
+        return CountPortable(s, seeds);
+    }
+}
+
+// What each trace reads, in the order a trace reads it; the same for all.
+LaneSettings ReadSettings(const ParameterSheet& sheet, PlotCanvas& canvas) {
+    const double stepLimit = ReadDouble(sheet, kStepLimitField);
+    const double h = ReadDouble(sheet, kStepField);
+    canvas.SetScaleHeight(ReadScale(sheet));
+    canvas.SetScaleWidth(ReadScale(sheet));
+    const float scale = canvas.GetScaleHeight();
+    const double cy = ReadDouble(sheet, kCentreYField);
+    const double cx = ReadDouble(sheet, kCentreXField);
+    return {ReadCoefficients(sheet), h, cx, cy, scale, StepsUpToLimit(stepLimit)};
+}
+
+// The button stays busy while a failed run is replayed.
+class HeldCaption final : public RunButtonCaption {
+public:
+    void SetCaption(std::string_view) override {}
+};
+
+}  // namespace
+
+void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std::span<const SeedOffsets> seeds,
+                             const std::function<void()>& restorePicture) {
+    portrait.runButton.SetCaption(kBusyCaption);
+    try {
+        try {
+            Draw(ReadSettings(portrait.sheet, canvas), seeds, canvas);
+        } catch (const Failure&) {
+            // Which trace fails first, where, and what stays of the others,
+            // is what one trace after another gives; failures are rare.
+            restorePicture();
+            HeldCaption held;
+            const Portrait replay{portrait.sheet, canvas, held};
+            for (const SeedOffsets& seed : seeds) TraceBothWays(replay, seed.dx, seed.dy);
+        }
+    } catch (...) {
+        portrait.runButton.SetCaption(kRunCaption);
+        throw;
+    }
+    portrait.runButton.SetCaption(kRunCaption);
+}
+
+std::int64_t StepBothWaysSideBySide(const ParameterSheet& sheet, std::span<const SeedOffsets> seeds) {
+    const float scale = ReadScale(sheet);
+    const double cx = ReadDouble(sheet, kCentreXField), cy = ReadDouble(sheet, kCentreYField);
+    const double stepLimit = ReadDouble(sheet, kStepLimitField), h = ReadDouble(sheet, kStepField);
+    return Count({ReadCoefficients(sheet), h, cx, cy, scale, StepsUpToLimit(stepLimit)}, seeds);
+}
+
+}  // namespace cordalia

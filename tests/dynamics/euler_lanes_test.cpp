@@ -1,0 +1,337 @@
+// SPDX-License-Identifier: MIT
+// The lanes against one trace after another: each trace's seed, every point
+// that a painter is shown with the point before it, and the steps taken,
+// bit for bit, for each code of the lanes and several numbers of lanes.
+
+#include "dynamics/euler_lanes.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <ostream>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "dynamics/failure.h"
+#include "dynamics/lane_code.h"
+#include "dynamics/parameter_fields.h"
+
+namespace cordalia {
+namespace {
+
+// The calm box a painter gives around a point: none for a width of zero,
+// so that every point is shown, else a box that the trace leaves now and
+// then, so that steps settled in the lanes' registers and steps looked at
+// alone mix in every pattern.
+PlaneBox BoxAround(double x, double y, double width) {
+    if (width == 0.0) return PlaneBox::Nowhere();
+    const double dx = (std::fabs(x) + 1.0) * width, dy = (std::fabs(y) + 1.0) * width;
+    return {{x - dx, x + dx}, {y - dy, y + dy}};
+}
+
+struct Shown {
+    double x, y, oldX, oldY;
+    bool operator==(const Shown& o) const {
+        return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(o.x) &&
+               std::bit_cast<std::uint64_t>(y) == std::bit_cast<std::uint64_t>(o.y) &&
+               std::bit_cast<std::uint64_t>(oldX) == std::bit_cast<std::uint64_t>(o.oldX) &&
+               std::bit_cast<std::uint64_t>(oldY) == std::bit_cast<std::uint64_t>(o.oldY);
+    }
+};
+
+struct TraceRecord {
+    double seedX, seedY;
+    std::vector<Shown> shown;
+};
+
+struct Record {
+    std::vector<TraceRecord> traces;  // in the order they were seeded
+    std::int64_t steps = 0;
+};
+
+class Recorder {
+public:
+    Recorder(double width, Record& record) : width_(width), record_(record) {}
+
+    PlaneBox Seed(int lane, double x, double y) {
+        trace_[lane] = record_.traces.size();
+        record_.traces.push_back({x, y, {}});
+        return BoxAround(x, y, width_);
+    }
+    PlaneBox Reach(int lane, double x, double y, double oldX, double oldY) {
+        record_.traces[trace_[lane]].shown.push_back({x, y, oldX, oldY});
+        return BoxAround(x, y, width_);
+    }
+
+private:
+    double width_;
+    Record& record_;
+    std::size_t trace_[64] = {};
+};
+
+template <class Pack, int kPacks>
+CORDALIA_LANE_INLINE std::int64_t Run(const LaneSettings& s, std::span<const SeedOffsets> seeds, double width,
+                                      Record& record) {
+    Recorder recorder(width, record);
+    return lanes::EulerLanes<Pack, kPacks, Recorder>(s, seeds, recorder).Run();
+}
+
+// One entry per code and number of packs, compiled as the program compiles
+// its own: everything inlined, the AVX2 ones for AVX2.
+using Entry = std::int64_t (*)(const LaneSettings&, std::span<const SeedOffsets>, double, Record&);
+
+#if defined(__GNUC__)
+#define LANE_ENTRY [[gnu::flatten]]
+#define LANE_ENTRY_AVX2 [[gnu::flatten, gnu::target("avx2")]]
+#else
+#define LANE_ENTRY
+#endif
+
+LANE_ENTRY std::int64_t Portable1(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+    return Run<lanes::ArrayPack, 1>(s, seeds, p, r);
+}
+LANE_ENTRY std::int64_t Portable2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+    return Run<lanes::ArrayPack, 2>(s, seeds, p, r);
+}
+#if defined(CORDALIA_LANES_VECTOR)
+LANE_ENTRY std::int64_t Baseline2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+    return Run<lanes::VectorPack<2>, 2>(s, seeds, p, r);
+}
+LANE_ENTRY std::int64_t Baseline3(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+    return Run<lanes::VectorPack<2>, 3>(s, seeds, p, r);
+}
+#endif
+#if defined(CORDALIA_LANES_AVX2)
+LANE_ENTRY_AVX2 std::int64_t Avx2_1(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+    return Run<lanes::VectorPack<4>, 1>(s, seeds, p, r);
+}
+LANE_ENTRY_AVX2 std::int64_t Avx2_2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+    return Run<lanes::VectorPack<4>, 2>(s, seeds, p, r);
+}
+#endif
+
+struct Code {
+    const char* name;
+    LaneCode code;
+    Entry entry;
+};
+
+std::vector<Code> Codes() {
+    std::vector<Code> codes = {{"portable_4_lanes", LaneCode::Portable, Portable1},
+                               {"portable_8_lanes", LaneCode::Portable, Portable2}};
+#if defined(CORDALIA_LANES_VECTOR)
+    codes.push_back({"baseline_4_lanes", LaneCode::Baseline, Baseline2});
+    codes.push_back({"baseline_6_lanes", LaneCode::Baseline, Baseline3});
+#endif
+#if defined(CORDALIA_LANES_AVX2)
+    codes.push_back({"avx2_4_lanes", LaneCode::Avx2, Avx2_1});
+    codes.push_back({"avx2_8_lanes", LaneCode::Avx2, Avx2_2});
+#endif
+    return codes;
+}
+
+struct Sheet {
+    const char* name;
+    std::vector<std::pair<FieldId, const char*>> texts;
+};
+
+const Sheet kSheets[] = {
+    {"default_sheet", {}},
+    {"van_der_pol",
+     {{FieldId::Text1, "0"}, {FieldId::Text3, "1"}, {FieldId::Text20, "0"}, {FieldId::Text25, "0"},
+      {FieldId::Text2, "-1"}, {FieldId::Text4, "1"}, {FieldId::Text19, "-1"}, {FieldId::Text21, "0"},
+      {kStepField, "0,001"}, {kStepLimitField, "20000"}}},
+    {"long_segments", {{kStepField, "0,02"}, {kStepLimitField, "400"}}},
+    // ẋ = x², ẏ = 1/2 from centre x 0,3: the seeds' forward and backward
+    // traces escape after very different numbers of steps, or never.
+    {"escapes_at_different_steps",
+     {{FieldId::Text1, "0"}, {FieldId::Text3, "0"}, {FieldId::Text10, "1"}, {FieldId::Text20, "0"},
+      {FieldId::Text25, "0"}, {FieldId::Text16, "0,5"}, {FieldId::Text2, "0"}, {FieldId::Text4, "0"},
+      {FieldId::Text19, "0"}, {FieldId::Text21, "0"}, {kCentreXField, "0,3"}, {kStepField, "0,01"},
+      {kStepLimitField, "3000"}}},
+    {"negative_step", {{kStepField, "-0,0005"}, {kStepLimitField, "3000"}}},
+    {"zero_step", {{kStepField, "0"}, {kStepLimitField, "50"}}},
+    {"limit_zero", {{kStepLimitField, "0"}}},
+    {"limit_negative", {{kStepLimitField, "-5"}}},
+    {"limit_one_and_a_half", {{kStepLimitField, "1,5"}}},
+    {"limit_two_and_a_half", {{kStepLimitField, "2,5"}}},
+    // |S + cx| = 0: every trace escapes at its first step.
+    {"zero_escape_bound", {{kCentreXField, "-10"}}},
+};
+
+LaneSettings SettingsOf(const ParameterSheet& sheet) {
+    return {ReadCoefficients(sheet), ReadDouble(sheet, kStepField), ReadDouble(sheet, kCentreXField),
+            ReadDouble(sheet, kCentreYField), ReadScale(sheet), StepsUpToLimit(ReadDouble(sheet, kStepLimitField))};
+}
+
+std::vector<SeedOffsets> GridSeeds(const ParameterSheet& sheet) {
+    const float g = ReadScale(sheet) / 6.0f;
+    std::vector<SeedOffsets> seeds;
+    for (int j : {-1, 0, 1}) {
+        for (int i : {-1, 0, 1}) seeds.push_back({g * static_cast<float>(i), g * static_cast<float>(j)});
+    }
+    return seeds;
+}
+
+// One trace after another with EulerSteps, shown what the lanes show: a
+// point that passes the escape test outside the calm box of the last point
+// shown.
+Record OneAfterAnother(const ParameterSheet& sheet, std::span<const SeedOffsets> seeds, double width) {
+    const LaneSettings s = SettingsOf(sheet);
+    const double stepLimit = ReadDouble(sheet, kStepLimitField);
+    const double boundX = EulerSteps::kEscapeFactor * std::fabs(static_cast<double>(s.scale) + s.cx);
+    const double boundY = EulerSteps::kEscapeFactor * std::fabs(static_cast<double>(s.scale) + s.cy);
+    const PlaneBox unescaped{UnescapedRange(s.cx, boundX), UnescapedRange(s.cy, boundY)};
+    Record record;
+    for (const SeedOffsets& seed : seeds) {
+        for (const double d : {+1.0, -1.0}) {
+            TraceRecord trace{s.cx + seed.dx, s.cy + seed.dy, {}};
+            double oldX = trace.seedX, oldY = trace.seedY;
+            PlaneBox calm = BoxAround(oldX, oldY, width).Within(unescaped);
+            record.steps += EulerSteps(s.coefficients, s.h, d, s.scale, s.cx, s.cy, stepLimit)
+                                .Run(trace.seedX, trace.seedY, [&](double x, double y) {
+                                    if (!calm.x.Holds(x) || !calm.y.Holds(y)) {
+                                        trace.shown.push_back({x, y, oldX, oldY});
+                                        calm = BoxAround(x, y, width).Within(unescaped);
+                                    }
+                                    oldX = x;
+                                    oldY = y;
+                                });
+            record.traces.push_back(std::move(trace));
+        }
+    }
+    return record;
+}
+
+void ExpectSame(const Record& lanes, const Record& alone) {
+    EXPECT_EQ(lanes.steps, alone.steps);
+    ASSERT_EQ(lanes.traces.size(), alone.traces.size());
+    for (std::size_t t = 0; t < alone.traces.size(); ++t) {
+        EXPECT_EQ(lanes.traces[t].seedX, alone.traces[t].seedX) << "trace " << t;
+        EXPECT_EQ(lanes.traces[t].seedY, alone.traces[t].seedY) << "trace " << t;
+        ASSERT_EQ(lanes.traces[t].shown.size(), alone.traces[t].shown.size()) << "trace " << t;
+        for (std::size_t i = 0; i < alone.traces[t].shown.size(); ++i) {
+            ASSERT_TRUE(lanes.traces[t].shown[i] == alone.traces[t].shown[i]) << "trace " << t << ", point " << i;
+        }
+    }
+}
+
+struct LanesCase {
+    Code code;
+    Sheet sheet;
+    double width;  // of the calm boxes; zero: every point is shown
+};
+
+std::ostream& operator<<(std::ostream& out, const LanesCase& c) {
+    return out << c.code.name << " " << c.sheet.name << " " << c.width;
+}
+std::ostream& operator<<(std::ostream& out, const Code& c) { return out << c.name; }
+
+std::string NameOf(const ::testing::TestParamInfo<LanesCase>& info) {
+    const char* const widths[] = {"every_point", "small_boxes", "large_boxes"};
+    const int w = info.param.width == 0.0 ? 0 : info.param.width < 1e-3 ? 1 : 2;
+    return std::string(info.param.code.name) + "_" + info.param.sheet.name + "_" + widths[w];
+}
+
+class Lanes : public ::testing::TestWithParam<LanesCase> {
+protected:
+    void SetUp() override {
+        if (!LaneCodeRuns(GetParam().code.code)) GTEST_SKIP() << "this processor does not run it";
+    }
+};
+
+TEST_P(Lanes, ShowEveryTraceThePointsOneTraceAfterAnotherReaches) {
+    const LanesCase& c = GetParam();
+    ParameterSheet sheet;
+    for (const auto& [field, text] : c.sheet.texts) sheet.SetText(field, text);
+    const std::vector<SeedOffsets> seeds = GridSeeds(sheet);
+    Record lanes;
+    lanes.steps = c.code.entry(SettingsOf(sheet), seeds, c.width, lanes);
+    ExpectSame(lanes, OneAfterAnother(sheet, seeds, c.width));
+}
+
+std::vector<LanesCase> AllCases() {
+    std::vector<LanesCase> cases;
+    for (const Code& code : Codes()) {
+        for (const Sheet& sheet : kSheets) {
+            for (const double width : {0.0, 1e-5, 1e-2}) cases.push_back({code, sheet, width});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Lanes, ::testing::ValuesIn(AllCases()), NameOf);
+
+class LanesOfAPress : public ::testing::TestWithParam<Code> {
+protected:
+    void SetUp() override {
+        if (!LaneCodeRuns(GetParam().code)) GTEST_SKIP() << "this processor does not run it";
+    }
+};
+
+// One seed: two traces in lanes meant for many, most of them idle.
+TEST_P(LanesOfAPress, TraceOneSeedBothWays) {
+    ParameterSheet sheet;
+    const SeedOffsets seed[] = {{0.75, -1.25}};
+    Record lanes;
+    lanes.steps = GetParam().entry(SettingsOf(sheet), std::span<const SeedOffsets>(seed), 1e-3, lanes);
+    ExpectSame(lanes, OneAfterAnother(sheet, std::span<const SeedOffsets>(seed), 1e-3));
+}
+
+TEST_P(LanesOfAPress, NoSeedTracesNothing) {
+    Record lanes;
+    EXPECT_EQ(GetParam().entry(SettingsOf(ParameterSheet()), {}, 0.0, lanes), 0);
+    EXPECT_TRUE(lanes.traces.empty());
+}
+
+// ẋ = 10^300·x³ with h = 0: the point never moves, and the field overflows
+// at the first step of every trace whose seed has x above 564.
+TEST_P(LanesOfAPress, AnOverflowInAnyTraceFailsTheRun) {
+    ParameterSheet sheet;
+    for (FieldId id : kPFields) sheet.SetText(id, "0");
+    sheet.SetText(FieldId::Text20, "1e300");
+    sheet.SetText(kStepField, "0");
+    sheet.SetText(kCentreXField, "500");
+    sheet.SetText(kScaleField, "600");
+    Record lanes;
+    try {
+        GetParam().entry(SettingsOf(sheet), GridSeeds(sheet), 1e-3, lanes);
+        FAIL() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Kind(), FailureKind::Overflow);
+    }
+    // The seeds with x = 400 and 500 trace without failing.
+    sheet.SetText(kCentreXField, "400");
+    lanes = {};
+    EXPECT_NO_THROW(GetParam().entry(SettingsOf(sheet), GridSeeds(sheet), 1e-3, lanes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, LanesOfAPress, ::testing::ValuesIn(Codes()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The count of steps a trace takes without escaping, against the step loop's
+// own test run to its end.
+TEST(StepsUpToLimit, IsWhereTheStepLoopStops) {
+    const auto loop = [](double limit) {
+        std::int64_t k = 1;
+        while (!(static_cast<double>(k + 1) > limit)) ++k;
+        return k;
+    };
+    for (const double limit : {0.0, -5.0, 1.0, 1.5, 2.0, 2.5, 3.0, 6000.0, 6000.5, -double(INFINITY)}) {
+        EXPECT_EQ(StepsUpToLimit(limit), loop(limit)) << limit;
+    }
+    // From 2^53 on, k + 1 rounds to a double, ties to even. At 2^53, 2^53 + 1
+    // ties down onto the limit; at 2^60 (doubles 256 apart) 2^60 + 128 ties
+    // down too, and 2^60 + 129 is the first k + 1 that rounds above it.
+    constexpr std::int64_t k53 = std::int64_t{1} << 53, k60 = std::int64_t{1} << 60;
+    EXPECT_EQ(StepsUpToLimit(0x1p53), k53 + 1);
+    EXPECT_EQ(StepsUpToLimit(0x1p53 + 2), k53 + 2);
+    EXPECT_EQ(StepsUpToLimit(0x1p60), k60 + 128);
+    constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+    for (const double limit : {0x1p63, 1e300, double(INFINITY), std::nan("")}) EXPECT_EQ(StepsUpToLimit(limit), kNever) << limit;
+}
+
+}  // namespace
+}  // namespace cordalia
