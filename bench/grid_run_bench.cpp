@@ -21,11 +21,11 @@
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
 #include "dynamics/trajectory_tracer.h"
+#include "plot/plain_raster_canvas.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
 #include "plot/side_by_side.h"
 #include "plot/viewport.h"
-#include "tests/support/plain_canvas.h"
 
 namespace cordalia {
 namespace {
@@ -34,11 +34,6 @@ constexpr int kPlotSizes[] = {533, 1066};  // the large window's plot at 1× and
 constexpr double kLeastSeconds = 3.0;
 constexpr int kLeastRounds = 5;
 constexpr LaneCode kCodes[] = {LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable};
-
-class NoCaption final : public RunButtonCaption {
-public:
-    void SetCaption(std::string_view) override {}
-};
 
 std::array<SeedOffsets, 9> GridSeeds(const ParameterSheet& sheet) {
     const float g = ReadScale(sheet) / 6.0f;
@@ -113,7 +108,7 @@ std::vector<LaneCode> CodesThatRun() {
 void Measure(const Case& c) {
     ParameterSheet sheet;
     for (const auto& [field, text] : c.texts) sheet.SetText(field, text);
-    NoCaption caption;
+    SilentCaption caption;
     const auto seeds = GridSeeds(sheet);
     const std::vector<LaneCode> codes = CodesThatRun();
     const std::int64_t steps = OneAfterAnother(sheet);
@@ -133,12 +128,12 @@ void Measure(const Case& c) {
         int pixels;
         std::vector<RasterCanvas> runs;
         RasterCanvas serial;
-        testing::PlainRasterCanvas plain;
+        PlainRasterCanvas plain;
     };
     std::vector<Canvases> sizes;
     for (const int pixels : kPlotSizes) {
         sizes.push_back({pixels, std::vector<RasterCanvas>(codes.size(), RasterCanvas(pixels, pixels)),
-                         RasterCanvas(pixels, pixels), testing::PlainRasterCanvas(pixels, pixels)});
+                         RasterCanvas(pixels, pixels), PlainRasterCanvas(pixels, pixels)});
     }
     for (Canvases& size : sizes) {
         for (std::size_t i = 0; i < codes.size(); ++i) {

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <limits>
 
+#include "dynamics/failure.h"
 #include "dynamics/polynomial_field.h"
 
 namespace cordalia {
-
-[[noreturn, gnu::cold]] void ThrowOverflow();
 
 // An infinite or NaN value ends the action: it is never stepped from or drawn.
 inline void ThrowOverflowUnlessFinite(double a, double b) {

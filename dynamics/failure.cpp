@@ -197,4 +197,8 @@ Failure::Failure(FailureKind kind, std::optional<FieldId> field, std::string typ
 
 std::string FailureMessage(const Failure& failure) { return failure.what(); }
 
+void ThrowOverflow() { throw Failure(FailureKind::Overflow, std::nullopt, {}); }
+
+void ThrowCoordinateOutOfRange() { throw Failure(FailureKind::CoordinateOutOfRange, std::nullopt, {}); }
+
 }  // namespace cordalia

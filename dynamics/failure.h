@@ -34,6 +34,12 @@ private:
     std::string typedText_;
 };
 
+// The failures the hot loops raise, kept out of line and cold so that the
+// tests that guard them cost the loops nothing: an overflow of a step's
+// arithmetic, and a point beyond the canvas's singles.
+[[noreturn, gnu::cold]] void ThrowOverflow();
+[[noreturn, gnu::cold]] void ThrowCoordinateOutOfRange();
+
 // The sentence shown to the user, in Spanish, as plain text. It quotes the
 // typed text as it was typed, with what cannot be seen written visibly and
 // the quote isolated from the sentence's direction (failure.cpp says how);

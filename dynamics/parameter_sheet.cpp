@@ -21,6 +21,15 @@ T Checked(const ParsedNumber<T>& parsed, const ParameterSheet& sheet, FieldId id
     throw Failure(FailureKind::NotANumber, id, sheet.Text(id));
 }
 
+CubicCoefficients ReadComponent(const ParameterSheet& sheet,
+                                const std::array<FieldId, kMonomialCount>& fields) {
+    CubicCoefficients c{};
+    double* const slots[kMonomialCount] = {&c.c1, &c.x,   &c.y,   &c.xx,  &c.xy,
+                                           &c.yy, &c.xxx, &c.xxy, &c.yyy, &c.xyy};
+    for (std::size_t i = 0; i < kMonomialCount; ++i) *slots[i] = ReadDouble(sheet, fields[i]);
+    return c;
+}
+
 }  // namespace
 
 ParameterSheet::ParameterSheet(std::string decimalSeparator)
@@ -42,6 +51,13 @@ float ReadScale(const ParameterSheet& sheet) {
     const float scale = ReadSingle(sheet, kScaleField);
     if (scale == 0.0f) throw Failure(FailureKind::ZeroScale, kScaleField, sheet.Text(kScaleField));
     return scale;
+}
+
+FieldCoefficients ReadCoefficients(const ParameterSheet& sheet) {
+    FieldCoefficients c{};
+    c.p = ReadComponent(sheet, kPFields);
+    c.q = ReadComponent(sheet, kQFields);
+    return c;
 }
 
 }  // namespace cordalia

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "dynamics/field_id.h"
+#include "dynamics/polynomial_field.h"
 
 namespace cordalia {
 
@@ -35,5 +36,9 @@ float ReadSingle(const ParameterSheet& sheet, FieldId id);
 // The scale, as a single; a scale of zero leaves no visible square and is
 // refused with a Failure as well.
 float ReadScale(const ParameterSheet& sheet);
+
+// The twenty coefficient fields, P's ten first, each in canonical order;
+// throws Failure naming the first field that does not convert.
+FieldCoefficients ReadCoefficients(const ParameterSheet& sheet);
 
 }  // namespace cordalia

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "dynamics/parameter_sheet.h"
-
 namespace cordalia {
 
 // The ten coefficients of one cubic component, named by monomial. Number
@@ -27,10 +25,6 @@ struct FieldValueOf {
     Number p, q;
 };
 using FieldValue = FieldValueOf<double>;
-
-// The twenty coefficient fields, P's ten first, each in canonical order;
-// throws Failure naming the first field that does not convert.
-FieldCoefficients ReadCoefficients(const ParameterSheet& sheet);
 
 namespace detail {
 

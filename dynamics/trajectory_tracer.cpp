@@ -11,8 +11,6 @@
 
 namespace cordalia {
 
-void ThrowOverflow() { throw Failure(FailureKind::Overflow, std::nullopt, {}); }
-
 namespace {
 
 // Each point is rounded for the canvas once and drawn as the new end of one

@@ -20,6 +20,13 @@ public:
     virtual void SetCaption(std::string_view caption) = 0;
 };
 
+// A run button nobody sees: for portraits drawn without a window (the
+// benchmark, the reference pictures tests compare with).
+class SilentCaption final : public RunButtonCaption {
+public:
+    void SetCaption(std::string_view) override {}
+};
+
 // What every drawing routine works on: the sheet it reads, the canvas it
 // draws on and the run button that shows it is busy.
 struct Portrait {

@@ -5,8 +5,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "dynamics/failure.h"
-
 namespace cordalia {
 namespace {
 
@@ -28,7 +26,5 @@ double GreatestRoundingTo(float s) {
     const double m = Midpoint(s, NextAbove(s));
     return IsEven(s) ? m : NextBelow(m);
 }
-
-void ThrowCoordinateOutOfRange() { throw Failure(FailureKind::CoordinateOutOfRange, std::nullopt, {}); }
 
 }  // namespace cordalia

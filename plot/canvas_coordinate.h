@@ -3,11 +3,10 @@
 
 #include <cmath>
 
+#include "dynamics/failure.h"
 #include "dynamics/ordered_search.h"
 
 namespace cordalia {
-
-[[noreturn, gnu::cold]] void ThrowCoordinateOutOfRange();
 
 // Half an ulp above the largest single: every double below it rounds to a
 // finite single; this one ties to even, which is infinity.

@@ -9,6 +9,7 @@
 
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
+#include "dynamics/parameter_sheet.h"
 #include "tests/support/expect_failure.h"
 
 namespace cordalia {

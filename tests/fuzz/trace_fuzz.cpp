@@ -14,10 +14,10 @@
 #include "dynamics/failure.h"
 #include "dynamics/lane_code.h"
 #include "dynamics/parameter_fields.h"
+#include "plot/plain_raster_canvas.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
 #include "plot/viewport.h"
-#include "tests/support/plain_canvas.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {
@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size < 2 || size > 4096) return 0;
     const int column = data[0] % kCanvasPixels, row = data[1] % kCanvasPixels;
     const cordalia::ParameterSheet sheet = SheetFrom(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
-    cordalia::testing::PlainRasterCanvas plain(kCanvasPixels, kCanvasPixels);
+    cordalia::PlainRasterCanvas plain(kCanvasPixels, kCanvasPixels);
     const std::vector<std::string> expected = Run(sheet, plain, column, row, plain.image);
     for (const cordalia::LaneCode code :
          {cordalia::LaneCode::Avx2, cordalia::LaneCode::Baseline, cordalia::LaneCode::Portable}) {

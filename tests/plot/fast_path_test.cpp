@@ -10,10 +10,10 @@
 
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
+#include "plot/plain_raster_canvas.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
 #include "tests/support/picture.h"
-#include "tests/support/plain_canvas.h"
 #include "tests/support/portrait_cases.h"
 #include "tests/support/recording_canvas.h"
 
@@ -22,7 +22,6 @@ namespace {
 
 using testing::FastPathPortraits;
 using testing::Picture;
-using testing::PlainRasterCanvas;
 using testing::PortraitCase;
 using testing::RecordingCaption;
 

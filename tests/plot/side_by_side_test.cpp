@@ -4,6 +4,7 @@
 // plain canvas: the same pixels, the same failure struck at the same place
 // with the same message, and the run button busy once per action.
 
+#include "plot/plain_raster_canvas.h"
 #include "plot/side_by_side.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,6 @@
 #include "plot/seeding.h"
 #include "plot/viewport.h"
 #include "tests/support/picture.h"
-#include "tests/support/plain_canvas.h"
 #include "tests/support/portrait_cases.h"
 #include "tests/support/recording_canvas.h"
 
@@ -29,7 +29,6 @@ namespace {
 
 using testing::FastPathPortraits;
 using testing::Picture;
-using testing::PlainRasterCanvas;
 using testing::PortraitCase;
 using testing::RecordingCaption;
 

@@ -9,19 +9,10 @@
 #include "plot/seeding.h"
 #include "plot/viewport.h"
 
-namespace {
-
-class NoCaption final : public cordalia::RunButtonCaption {
-public:
-    void SetCaption(std::string_view) override {}
-};
-
-}  // namespace
-
 int main() {
     const cordalia::ParameterSheet sheet;
     cordalia::RasterCanvas canvas(533, 533);
-    NoCaption caption;
+    cordalia::SilentCaption caption;
     cordalia::ResetPlot(sheet, canvas);
     cordalia::DrawSeedGrid(cordalia::Portrait{sheet, canvas, caption});
     int black = 0;

@@ -25,11 +25,6 @@ namespace {
 
 using namespace cordalia;
 
-class NoCaption final : public RunButtonCaption {
-public:
-    void SetCaption(std::string_view) override {}
-};
-
 bool ReadNumber(const char* text, double& value) {
     char* end = nullptr;
     value = std::strtod(text, &end);
@@ -63,7 +58,7 @@ int main(int argc, char** argv) {
     const int pixels = DevicePixelCount(static_cast<int>(side), ratio);
     const ParameterSheet sheet(".");
     RasterCanvas canvas(pixels, pixels);
-    NoCaption caption;
+    SilentCaption caption;
     const Portrait portrait{sheet, canvas, caption};
     Act([&] { ResetPlot(sheet, canvas); });
 

@@ -17,7 +17,7 @@ ReferencePlot::ReferencePlot(const WindowLayout& layout, double devicePixelRatio
 
 template <typename Routine>
 void ReferencePlot::Run(Routine routine) {
-    const Portrait portrait{sheet_, canvas_, *this};
+    const Portrait portrait{sheet_, canvas_, caption_};
     try {
         routine(portrait);
     } catch (const Failure&) {

@@ -15,7 +15,7 @@ namespace cordalia::testing {
 // The picture the core draws for the same actions on a canvas of the
 // plot's size, without any window: what Picture1 must show. The size is
 // what a screen of the given device pixel ratio gives the plot's square.
-class ReferencePlot final : private RunButtonCaption {
+class ReferencePlot final {
 public:
     explicit ReferencePlot(const WindowLayout& layout, double devicePixelRatio = 1.0);
 
@@ -32,12 +32,12 @@ public:
     QImage Image() const;
 
 private:
-    void SetCaption(std::string_view) override {}
     template <typename Routine>
     void Run(Routine routine);
 
     ParameterSheet sheet_;
     RasterCanvas canvas_;
+    SilentCaption caption_;
 };
 
 // How many pixels differ; -1 when the sizes do.

@@ -3,10 +3,11 @@
 
 #include "plot/raster_canvas.h"
 
-namespace cordalia::testing {
+namespace cordalia {
 
-// The reference the fast path must equal: every segment rasterised in full
-// through clipping and Bresenham, with no shortcut.
+// The program's raster canvas without any of its shortcuts: every segment
+// rasterised in full through clipping and Bresenham. It is the picture the
+// fast paths must equal, and the benchmark's measure of what they save.
 class PlainRasterCanvas final : public PlotCanvas {
 public:
     PlainRasterCanvas(int width, int height) : image(width, height) {}
@@ -23,4 +24,4 @@ public:
     RasterCanvas image;
 };
 
-}  // namespace cordalia::testing
+}  // namespace cordalia
