@@ -82,7 +82,7 @@ TEST_P(SideBySide, APressAllocatesNothingPerStep) {
     EXPECT_EQ(AllocationsOf("10", press), AllocationsOf("200000", press));
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, SideBySide, ::testing::Values(LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable),
+INSTANTIATE_TEST_SUITE_P(, SideBySide, ::testing::Values(LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace

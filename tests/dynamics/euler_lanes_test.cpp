@@ -119,15 +119,15 @@ struct Code {
 };
 
 std::vector<Code> Codes() {
-    std::vector<Code> codes = {{"portable_4_lanes", LaneCode::Portable, Portable1},
-                               {"portable_8_lanes", LaneCode::Portable, Portable2}};
+    std::vector<Code> codes = {{"portable_x4", LaneCode::Portable, Portable1},
+                               {"portable_x8", LaneCode::Portable, Portable2}};
 #if defined(CORDALIA_LANES_VECTOR)
-    codes.push_back({"baseline_4_lanes", LaneCode::Baseline, Baseline2});
-    codes.push_back({"baseline_6_lanes", LaneCode::Baseline, Baseline3});
+    codes.push_back({"baseline_x4", LaneCode::Baseline, Baseline2});
+    codes.push_back({"baseline_x6", LaneCode::Baseline, Baseline3});
 #endif
 #if defined(CORDALIA_LANES_AVX2)
-    codes.push_back({"avx2_4_lanes", LaneCode::Avx2, Avx2_1});
-    codes.push_back({"avx2_8_lanes", LaneCode::Avx2, Avx2_2});
+    codes.push_back({"avx2_x4", LaneCode::Avx2, Avx2_1});
+    codes.push_back({"avx2_x8", LaneCode::Avx2, Avx2_2});
 #endif
     return codes;
 }
@@ -146,7 +146,7 @@ const Sheet kSheets[] = {
     {"long_segments", {{kStepField, "0,02"}, {kStepLimitField, "400"}}},
     // ẋ = x², ẏ = 1/2 from centre x 0,3: the seeds' forward and backward
     // traces escape after very different numbers of steps, or never.
-    {"escapes_at_different_steps",
+    {"staggered_escapes",
      {{FieldId::Text1, "0"}, {FieldId::Text3, "0"}, {FieldId::Text10, "1"}, {FieldId::Text20, "0"},
       {FieldId::Text25, "0"}, {FieldId::Text16, "0,5"}, {FieldId::Text2, "0"}, {FieldId::Text4, "0"},
       {FieldId::Text19, "0"}, {FieldId::Text21, "0"}, {kCentreXField, "0,3"}, {kStepField, "0,01"},
@@ -155,8 +155,8 @@ const Sheet kSheets[] = {
     {"zero_step", {{kStepField, "0"}, {kStepLimitField, "50"}}},
     {"limit_zero", {{kStepLimitField, "0"}}},
     {"limit_negative", {{kStepLimitField, "-5"}}},
-    {"limit_one_and_a_half", {{kStepLimitField, "1,5"}}},
-    {"limit_two_and_a_half", {{kStepLimitField, "2,5"}}},
+    {"limit_1_5", {{kStepLimitField, "1,5"}}},
+    {"limit_2_5", {{kStepLimitField, "2,5"}}},
     // |S + cx| = 0: every trace escapes at its first step.
     {"zero_escape_bound", {{kCentreXField, "-10"}}},
 };
@@ -230,7 +230,7 @@ std::ostream& operator<<(std::ostream& out, const LanesCase& c) {
 std::ostream& operator<<(std::ostream& out, const Code& c) { return out << c.name; }
 
 std::string NameOf(const ::testing::TestParamInfo<LanesCase>& info) {
-    const char* const widths[] = {"every_point", "small_boxes", "large_boxes"};
+    const char* const widths[] = {"per_point", "small_box", "large_box"};
     const int w = info.param.width == 0.0 ? 0 : info.param.width < 1e-3 ? 1 : 2;
     return std::string(info.param.code.name) + "_" + info.param.sheet.name + "_" + widths[w];
 }
@@ -242,7 +242,8 @@ protected:
     }
 };
 
-TEST_P(Lanes, ShowEveryTraceThePointsOneTraceAfterAnotherReaches) {
+// Every trace reaches the points one trace after another reaches.
+TEST_P(Lanes, AsAlone) {
     const LanesCase& c = GetParam();
     ParameterSheet sheet;
     for (const auto& [field, text] : c.sheet.texts) sheet.SetText(field, text);
@@ -262,7 +263,7 @@ std::vector<LanesCase> AllCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Lanes, ::testing::ValuesIn(AllCases()), NameOf);
+INSTANTIATE_TEST_SUITE_P(, Lanes, ::testing::ValuesIn(AllCases()), NameOf);
 
 class LanesOfAPress : public ::testing::TestWithParam<Code> {
 protected:
@@ -288,7 +289,7 @@ TEST_P(LanesOfAPress, NoSeedTracesNothing) {
 
 // ẋ = 10^300·x³ with h = 0: the point never moves, and the field overflows
 // at the first step of every trace whose seed has x above 564.
-TEST_P(LanesOfAPress, AnOverflowInAnyTraceFailsTheRun) {
+TEST_P(LanesOfAPress, AnyOverflowFailsTheRun) {
     ParameterSheet sheet;
     for (FieldId id : kPFields) sheet.SetText(id, "0");
     sheet.SetText(FieldId::Text20, "1e300");
@@ -308,7 +309,7 @@ TEST_P(LanesOfAPress, AnOverflowInAnyTraceFailsTheRun) {
     EXPECT_NO_THROW(GetParam().entry(SettingsOf(sheet), GridSeeds(sheet), 1e-3, lanes));
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, LanesOfAPress, ::testing::ValuesIn(Codes()),
+INSTANTIATE_TEST_SUITE_P(, LanesOfAPress, ::testing::ValuesIn(Codes()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The count of steps a trace takes without escaping, against the step loop's

@@ -36,7 +36,7 @@ bool SamePixels(const RasterCanvas& a, const RasterCanvas& b) {
 
 class FastPathPortrait : public ::testing::TestWithParam<PortraitCase> {};
 
-TEST_P(FastPathPortrait, EqualsThePlainPath) {
+TEST_P(FastPathPortrait, EqualsPlain) {
     const PortraitCase& c = GetParam();
     ParameterSheet sheet;
     for (const auto& [field, text] : c.texts) sheet.SetText(field, text);
@@ -57,7 +57,7 @@ TEST_P(FastPathPortrait, EqualsThePlainPath) {
     EXPECT_TRUE(SamePixels(fast, plain.image)) << "fast:\n" << Picture(fast) << "plain:\n" << Picture(plain.image);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, FastPathPortrait, ::testing::ValuesIn(FastPathPortraits()),
+INSTANTIATE_TEST_SUITE_P(, FastPathPortrait, ::testing::ValuesIn(FastPathPortraits()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Random chains of segments, each drawn back to the previous point, as the
@@ -101,7 +101,7 @@ TEST(FastPath, RandomChainsEqualThePlainPath) {
 
 // From a mark in pixel (1, 1) of a 4 × 4 canvas whose user system is the
 // pixel grid, to points on and around the borders of that pixel.
-TEST(FastPath, PixelBordersBelongWhereThePlainPathPutsThem) {
+TEST(FastPath, PixelBordersAsThePlainPath) {
     struct Row {
         float x, y;
     };
@@ -123,7 +123,8 @@ TEST(FastPath, PixelBordersBelongWhereThePlainPathPutsThem) {
     }
 }
 
-TEST(FastPath, ForgetsTheMarkWhenThePictureOrTheMappingChanges) {
+// Whenever the picture or the mapping changes.
+TEST(FastPath, ForgetsTheMark) {
     struct Row {
         const char* name;
         void (*change)(RasterCanvas&);

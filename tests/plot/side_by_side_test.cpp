@@ -92,7 +92,9 @@ protected:
     void TearDown() override { ForceLaneCode(std::nullopt); }
 };
 
-TEST_P(SideBySide, DrawsAndFailsAsOneTraceAfterAnother) {
+// The picture, the failure and the caption are those of one trace after
+// another.
+TEST_P(SideBySide, AsAlone) {
     const SideBySideCase& c = GetParam();
     ParameterSheet sheet;
     for (const auto& [field, text] : c.portrait.texts) sheet.SetText(field, text);
@@ -147,7 +149,7 @@ std::vector<PortraitCase> LanePortraits() {
          std::nullopt},
         // ẋ = x², ẏ = 1/2 from centre x 0,3: escapes after very different
         // numbers of steps, or none.
-        {"escapes_at_different_steps",
+        {"staggered_escapes",
          {{FieldId::Text1, "0"}, {FieldId::Text3, "0"}, {FieldId::Text10, "1"}, {FieldId::Text20, "0"},
           {FieldId::Text25, "0"}, {FieldId::Text16, "0,5"}, {FieldId::Text2, "0"}, {FieldId::Text4, "0"},
           {FieldId::Text19, "0"}, {FieldId::Text21, "0"}, {kCentreXField, "0,3"}, {kStepField, "0,01"},
@@ -155,9 +157,9 @@ std::vector<PortraitCase> LanePortraits() {
          std::nullopt},
         {"negative_step", {{kStepField, "-0,0005"}, {kStepLimitField, "3000"}}, std::nullopt},
         {"limit_below_two", {{kStepLimitField, "0,5"}, {kStepField, "0,05"}}, std::nullopt},
-        {"limit_two_and_a_half", {{kStepLimitField, "2,5"}, {kStepField, "0,05"}}, std::nullopt},
+        {"limit_2_5", {{kStepLimitField, "2,5"}, {kStepField, "0,05"}}, std::nullopt},
         {"zero_step", {{kStepField, "0"}, {kStepLimitField, "7"}}, std::nullopt},
-        {"bad_step_before_the_first_trace", {{kStepField, "0,,5"}}, FailureKind::NotANumber},
+        {"bad_step_before_all", {{kStepField, "0,,5"}}, FailureKind::NotANumber},
         // The middle row's backward traces fail first: trace 12 of 18.
         {"fails_in_a_middle_trace", with(yMovesOnly, kCentreYField, "2,3e38"), FailureKind::CoordinateOutOfRange},
         // Only the top row's: trace 18 of 18.
@@ -182,7 +184,7 @@ std::vector<SideBySideCase> AllCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SideBySide, ::testing::ValuesIn(AllCases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(, SideBySide, ::testing::ValuesIn(AllCases()), [](const auto& info) {
     return std::string(NameOf(info.param.code)) + "_" + info.param.portrait.name + "_" +
            std::to_string(info.param.pixels);
 });
@@ -197,12 +199,12 @@ std::vector<SideBySideCase> PressCases() {
         {FieldId::Text19, "0"}, {FieldId::Text21, "0"}, {kScaleField, "1,8e38"}, {kCentreXField, "-1,7655e38"},
         {kCentreYField, "2e38"}, {kStepLimitField, "2"}};
     const Press pressed{-1.4655e38f, -2.3e38f};  // the plane point (-1.4655e38, 2.3e38)
-    PortraitCase forwards{"press_fails_forwards", texts, FailureKind::CoordinateOutOfRange};
+    PortraitCase forwards{"fails_forwards", texts, FailureKind::CoordinateOutOfRange};
     forwards.texts.emplace_back(kStepField, "6e37");
-    PortraitCase backwards{"press_fails_backwards", texts, FailureKind::CoordinateOutOfRange};
+    PortraitCase backwards{"fails_backwards", texts, FailureKind::CoordinateOutOfRange};
     backwards.texts.emplace_back(kStepField, "-6e37");
     // And presses over a finished grid run, on the default sheet.
-    const PortraitCase overARun{"press_over_a_run", {{kStepLimitField, "3000"}}, std::nullopt};
+    const PortraitCase overARun{"over_a_run", {{kStepLimitField, "3000"}}, std::nullopt};
     std::vector<SideBySideCase> cases;
     for (const LaneCode code : {LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable}) {
         cases.push_back({code, forwards, 61, {pressed}});
@@ -212,7 +214,7 @@ std::vector<SideBySideCase> PressCases() {
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Presses, SideBySide, ::testing::ValuesIn(PressCases()), [](const auto& info) {
+INSTANTIATE_TEST_SUITE_P(Press, SideBySide, ::testing::ValuesIn(PressCases()), [](const auto& info) {
     return std::string(NameOf(info.param.code)) + "_" + info.param.portrait.name;
 });
 
@@ -230,7 +232,8 @@ protected:
 // the plane point (0,5, 2,5) and ẋ = 1 with h = 0,5 − 2^-40: the forward
 // step reaches x = 1 − 2^-40, in column 0 as a double but 1 as a single,
 // so the segment back to the seed paints column 1.
-TEST_P(SideBySideCode, RoundsEachPointToSingleBeforeFindingItsPixel) {
+// Each point is rounded to single before its pixel is found.
+TEST_P(SideBySideCode, RoundsToSingleFirst) {
     ParameterSheet sheet;
     for (FieldId id : kPFields) sheet.SetText(id, "0");
     for (FieldId id : kQFields) sheet.SetText(id, "0");
@@ -253,7 +256,8 @@ TEST_P(SideBySideCode, RoundsEachPointToSingleBeforeFindingItsPixel) {
 
 // The canvas's mapping stays as the handler's viewport set it, so that the
 // next press is read as before.
-TEST_P(SideBySideCode, LeavesTheMappingAsOneTraceAfterAnotherLeavesIt) {
+// The mapping left on the canvas is the one one trace after another leaves.
+TEST_P(SideBySideCode, LeavesTheSameMapping) {
     ParameterSheet sheet;
     sheet.SetText(kStepLimitField, "10");
     sheet.SetText(kScaleField, "-7");
@@ -269,7 +273,7 @@ TEST_P(SideBySideCode, LeavesTheMappingAsOneTraceAfterAnotherLeavesIt) {
     EXPECT_EQ(lanes.GetScaleHeight(), alone.image.GetScaleHeight());
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, SideBySideCode,
+INSTANTIATE_TEST_SUITE_P(, SideBySideCode,
                          ::testing::Values(LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 

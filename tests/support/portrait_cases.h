@@ -27,7 +27,7 @@ inline const std::vector<PortraitCase>& FastPathPortraits() {
         {"default_sheet", {{kStepLimitField, "3000"}}, std::nullopt},
         // Ten times the default step: segments of a pixel or more.
         {"long_segments", {{kStepField, "0,02"}, {kStepLimitField, "400"}}, std::nullopt},
-        {"equilibria_and_zero_steps", {{kStepField, "0"}, {kStepLimitField, "50"}}, std::nullopt},
+        {"equilibria_zero_steps", {{kStepField, "0"}, {kStepLimitField, "50"}}, std::nullopt},
         // Curves run out of the square and back in before they escape.
         {"leaving_and_returning", {{kScaleField, "2"}, {kStepLimitField, "6000"}, {kStepField, "0,002"}},
          std::nullopt},
