@@ -16,20 +16,8 @@ if ! command -v dpkg-deb >/dev/null; then
     echo "SKIPPED: dpkg-deb is missing, so no Debian package can be looked at here"
     exit "$skip"
 fi
-for tool in dpkg-shlibdeps lintian desktop-file-validate appstreamcli man readelf Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-dependencies installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../support/real_display.sh"
+require_tools dpkg-shlibdeps lintian desktop-file-validate appstreamcli man readelf Xvfb xdotool
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -132,16 +120,9 @@ for language in en es; do
 done
 out=$(appstreamcli validate-tree --no-net "$root" 2>&1) || fail "appstreamcli rejects the installed tree: $out"
 
-# The programs as installed, in a real X server. Xvfb picks a free display
-# itself and writes its number into the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_number=
-read -r -t 20 display_number <"$work/display" || true
-[ -n "$display_number" ] || { cat "$work/xvfb.log"; echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$display_number" QT_QPA_PLATFORM=xcb
-unset WAYLAND_DISPLAY
+# The programs as installed, in a real X server.
+start_virtual_display 1024x768
+export QT_QPA_PLATFORM=xcb
 
 for program in cordalia-1024 cordalia-800; do
     "$root/usr/bin/$program" >"$work/$program.log" 2>&1 &

@@ -9,31 +9,11 @@ set -euo pipefail
 
 program=$1
 close_window=$2
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-dependencies installs it)"; exit 1; }
-done
-
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    [ -s "$work/pid" ] && kill "$(cat "$work/pid")" 2>/dev/null || true
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number into the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_number=
-read -r -t 20 display_number <"$work/display" || true
-[ -n "$display_number" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$display_number"
-unset WAYLAND_DISPLAY
+source "$(dirname "$0")/../support/real_display.sh"
+require_tools Xvfb xdotool
+# The program itself runs inside the subshell below, which writes its pid.
+also_on_exit='[ -s "$work/pid" ] && kill "$(cat "$work/pid")" 2>/dev/null'
+start_virtual_display 1024x768
 
 # The program runs in a subshell that writes down how it ended: waiting
 # for it here would need a watchdog, and a zombie still answers kill -0.

@@ -7,26 +7,9 @@
 # Usage: lone_x_client_test.sh <program>...
 set -euo pipefail
 
-command -v Xvfb >/dev/null || { echo "missing Xvfb (scripts/install-dependencies installs it)"; exit 1; }
-
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Without -noreset, as X servers are by default.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_number=
-read -r -t 20 display_number <"$work/display" || true
-[ -n "$display_number" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+source "$(dirname "$0")/../support/real_display.sh"
+require_tools Xvfb
+start_virtual_display 1024x768
 
 starts=12
 failures=0

@@ -12,35 +12,15 @@ set -euo pipefail
 program=$1
 reference=$2
 scale=${3:-1}
-for tool in Xvfb xdotool import convert compare identify; do
-    command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-dependencies installs it)"; exit 1; }
-done
+source "$(dirname "$0")/../support/real_display.sh"
+require_tools Xvfb xdotool import convert compare identify
 
 # Device pixels for a length in the window's own pixels, rounded to nearest.
 device() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }
 
-work=$(mktemp -d)
-xvfb_pid=
-program_pid=
-cleanup() {
-    [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
-# A 1024 × 768 screen, the program's target, at the scale factor. Xvfb
-# picks a free display itself and writes its number into the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 "$(device 1024)x$(device 768)x24" -nolisten tcp 3>"$work/display" \
-    >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display_number=
-read -r -t 20 display_number <"$work/display" || true
-[ -n "$display_number" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=":$display_number"
-unset WAYLAND_DISPLAY
+# A 1024 × 768 screen, the program's target, at the scale factor.
+start_virtual_display "$(device 1024)x$(device 768)"
 export QT_SCALE_FACTOR=$scale
 
 "$program" >"$work/program.log" 2>&1 &
