@@ -7,7 +7,8 @@ namespace cordalia {
 
 // The 25 single-line fields of the window, numbered as the window numbers
 // them. The number says nothing about the meaning; parameter_fields.h does.
-// clang-format off: one line per ten fields reads better than 25 lines
+// Kept in a few lines, as a list of names rather than 25 lines.
+// clang-format off
 enum class FieldId : int {
     Text1 = 1, Text2, Text3, Text4, Text5, Text6, Text7, Text8, Text9, Text10,
     Text11, Text12, Text13, Text14, Text15, Text16, Text17, Text18, Text19,
