@@ -2,6 +2,4 @@
 // cordalia-800: the window laid out for 800 × 600 screens.
 #include "apps/run_program.h"
 
-int main(int argc, char** argv) {
-    return cordalia::RunProgram(argc, argv, "cordalia-800", cordalia::CompactLayout());
-}
+int main(int argc, char** argv) { return cordalia::RunProgram(argc, argv, "cordalia-800", cordalia::CompactLayout()); }

@@ -123,8 +123,7 @@ DisplayReach Missing(std::string spanish, std::string english) {
 
 }  // namespace
 
-DisplayPlan PlanDisplay(std::string_view programName, std::string_view namedPlatform,
-                        const DisplayProbes& probes) {
+DisplayPlan PlanDisplay(std::string_view programName, std::string_view namedPlatform, const DisplayProbes& probes) {
     // Each server is asked at most once, and only when its answer matters.
     std::optional<DisplayReach> x11;
     std::optional<DisplayReach> wayland;
@@ -221,8 +220,7 @@ DisplayReach ProbeWayland() {
     const auto connect = client.Find<Connect>("wl_display_connect");
     const auto disconnect = client.Find<Disconnect>("wl_display_disconnect");
     if (connect == nullptr || disconnect == nullptr) {
-        return Missing("falta la biblioteca libwayland-client.so.0",
-                       "the library libwayland-client.so.0 is missing");
+        return Missing("falta la biblioteca libwayland-client.so.0", "the library libwayland-client.so.0 is missing");
     }
     // Without WAYLAND_DISPLAY the library tries "wayland-0", and so does the
     // toolkit; without XDG_RUNTIME_DIR as well, it would complain on its own.
@@ -237,8 +235,7 @@ DisplayReach ProbeWayland() {
 }
 
 DisplayPlan PrepareDisplay(int argc, char** argv, std::string_view programName) {
-    DisplayPlan plan =
-        PlanDisplay(programName, NamedPlatform(argc, argv), DisplayProbes{ProbeX11, ProbeWayland});
+    DisplayPlan plan = PlanDisplay(programName, NamedPlatform(argc, argv), DisplayProbes{ProbeX11, ProbeWayland});
     if (!plan.canStart) {
         std::fprintf(stderr, "%s\n", plan.message.c_str());
     } else if (!plan.platform.empty()) {

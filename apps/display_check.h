@@ -44,8 +44,7 @@ struct DisplayPlan {
 // option or QT_QPA_PLATFORM: a list separated by ';', each name possibly
 // followed by ':' and options), or empty. A named platform that needs no
 // display server of X11 or Wayland is left for the toolkit to try.
-DisplayPlan PlanDisplay(std::string_view programName, std::string_view namedPlatform,
-                        const DisplayProbes& probes);
+DisplayPlan PlanDisplay(std::string_view programName, std::string_view namedPlatform, const DisplayProbes& probes);
 
 // The platform the user named, as the toolkit reads it: the last -platform
 // option (also spelt --platform), else QT_QPA_PLATFORM.

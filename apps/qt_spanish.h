@@ -16,7 +16,6 @@ namespace cordalia {
 // `application` while the returned translator lives; null, and Qt's own
 // English kept, when `directory` holds no Spanish translation of Qt.
 std::unique_ptr<QTranslator> InstallQtSpanish(
-    QCoreApplication& application,
-    const QString& directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    QCoreApplication& application, const QString& directory = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
 
 }  // namespace cordalia

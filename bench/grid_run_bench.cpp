@@ -55,7 +55,8 @@ std::int64_t OneAfterAnother(const ParameterSheet& sheet) {
     std::int64_t steps = 0;
     for (const SeedOffsets& seed : GridSeeds(sheet)) {
         for (double d : {+1.0, -1.0}) {
-            steps += EulerSteps(c, h, d, scale, cx, cy, stepLimit).Run(cx + seed.dx, cy + seed.dy, [](double, double) {});
+            steps +=
+                EulerSteps(c, h, d, scale, cx, cy, stepLimit).Run(cx + seed.dx, cy + seed.dy, [](double, double) {});
         }
     }
     return steps;
@@ -189,11 +190,11 @@ int main() {
     using cordalia::FieldId;
     const std::vector<cordalia::Case> cases = {
         {"van der Pol, N = 1e6",
-         {{FieldId::Text17, "0"}, {FieldId::Text1, "0"}, {FieldId::Text3, "1"}, {FieldId::Text10, "0"},
-          {FieldId::Text12, "0"}, {FieldId::Text14, "0"}, {FieldId::Text20, "0"}, {FieldId::Text24, "0"},
-          {FieldId::Text23, "0"}, {FieldId::Text25, "0"}, {FieldId::Text16, "0"}, {FieldId::Text2, "-1"},
-          {FieldId::Text4, "1"}, {FieldId::Text11, "0"}, {FieldId::Text13, "0"}, {FieldId::Text15, "0"},
-          {FieldId::Text18, "0"}, {FieldId::Text19, "-1"}, {FieldId::Text21, "0"}, {FieldId::Text22, "0"},
+         {{FieldId::Text17, "0"},     {FieldId::Text1, "0"},      {FieldId::Text3, "1"},  {FieldId::Text10, "0"},
+          {FieldId::Text12, "0"},     {FieldId::Text14, "0"},     {FieldId::Text20, "0"}, {FieldId::Text24, "0"},
+          {FieldId::Text23, "0"},     {FieldId::Text25, "0"},     {FieldId::Text16, "0"}, {FieldId::Text2, "-1"},
+          {FieldId::Text4, "1"},      {FieldId::Text11, "0"},     {FieldId::Text13, "0"}, {FieldId::Text15, "0"},
+          {FieldId::Text18, "0"},     {FieldId::Text19, "-1"},    {FieldId::Text21, "0"}, {FieldId::Text22, "0"},
           {FieldId::Text5, "0,0001"}, {FieldId::Text8, "1000000"}}},
         {"default sheet", {}},
     };

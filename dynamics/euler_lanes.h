@@ -24,8 +24,8 @@ namespace cordalia {
 struct LaneSettings {
     FieldCoefficients coefficients;
     double h, cx, cy;
-    float scale;           // as the canvas reports it back
-    std::int64_t steps;    // StepsUpToLimit of the step limit
+    float scale;         // as the canvas reports it back
+    std::int64_t steps;  // StepsUpToLimit of the step limit
 };
 
 // A closed box of plane points, one range per coordinate.
@@ -61,15 +61,14 @@ namespace lanes {
 
 template <int kCount, typename Body>
 CORDALIA_LANE_INLINE void ForEachPack(Body&& body) {
-    [&]<int... index>(std::integer_sequence<int, index...>) {
-        (body(std::integral_constant<int, index>{}), ...);
-    }(std::make_integer_sequence<int, kCount>{});
+    [&]<int... index>(std::integer_sequence<int, index...>) { (body(std::integral_constant<int, index>{}), ...); }
+    (std::make_integer_sequence<int, kCount>{});
 }
 
 template <class Pack>
 CORDALIA_LANE_INLINE CubicTerms<typename Pack::Value> Broadcast(const CubicCoefficients& c) {
-    return {Pack::Broadcast(c.c1),  Pack::Broadcast(c.x),   Pack::Broadcast(c.y),   Pack::Broadcast(c.xx),
-            Pack::Broadcast(c.xy),  Pack::Broadcast(c.yy),  Pack::Broadcast(c.xxx), Pack::Broadcast(c.xxy),
+    return {Pack::Broadcast(c.c1),  Pack::Broadcast(c.x),  Pack::Broadcast(c.y),   Pack::Broadcast(c.xx),
+            Pack::Broadcast(c.xy),  Pack::Broadcast(c.yy), Pack::Broadcast(c.xxx), Pack::Broadcast(c.xxy),
             Pack::Broadcast(c.yyy), Pack::Broadcast(c.xyy)};
 }
 
@@ -114,8 +113,7 @@ public:
     // Traces them all; returns the steps taken, counted as EulerSteps::Run
     // counts them.
     CORDALIA_LANE_INLINE std::int64_t Run() {
-        const FieldTerms<Value> c{Broadcast<Pack>(settings_.coefficients.p),
-                                  Broadcast<Pack>(settings_.coefficients.q)};
+        const FieldTerms<Value> c{Broadcast<Pack>(settings_.coefficients.p), Broadcast<Pack>(settings_.coefficients.q)};
         const Value h = Pack::Broadcast(settings_.h);
 
         for (int lane = 0; lane < kLanes; ++lane) Start(lane);
@@ -262,9 +260,9 @@ private:
     const PlaneBox unescaped_;
     std::span<const SeedOffsets> seeds_;
     Painter& painter_;
-    std::size_t next_ = 0;     // the next trace to start: seed next_ / 2, forwards when even
-    std::int64_t now_ = 0;     // steps the lanes have made together
-    std::int64_t steps_ = 0;   // steps of the traces that have ended
+    std::size_t next_ = 0;    // the next trace to start: seed next_ / 2, forwards when even
+    std::int64_t now_ = 0;    // steps the lanes have made together
+    std::int64_t steps_ = 0;  // steps of the traces that have ended
     alignas(64) double x_[kLanes], y_[kLanes], d_[kLanes], oldX_[kLanes], oldY_[kLanes];
     alignas(64) double lowX_[kLanes], highX_[kLanes], lowY_[kLanes], highY_[kLanes];
     std::int64_t begin_[kLanes], end_[kLanes];  // a trace's steps are those before end_

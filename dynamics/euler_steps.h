@@ -12,7 +12,8 @@ namespace cordalia {
 
 // An infinite or NaN value ends the action: it is never stepped from or drawn.
 inline void ThrowOverflowUnlessFinite(double a, double b) {
-    if (!std::isfinite(a) || !std::isfinite(b)) [[unlikely]] ThrowOverflow();
+    if (!std::isfinite(a) || !std::isfinite(b)) [[unlikely]]
+        ThrowOverflow();
 }
 
 // How many steps a trace takes when it does not escape: the k of the step

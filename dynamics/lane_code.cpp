@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-
 namespace cordalia {
 namespace {
 
@@ -13,20 +12,16 @@ std::optional<LaneCode> forced;
 
 std::string_view NameOf(LaneCode code) {
     switch (code) {
-    case LaneCode::Portable:
-        return "portable";
-    case LaneCode::Baseline:
-        return "baseline";
-    case LaneCode::Avx2:
-        return "avx2";
+    case LaneCode::Portable: return "portable";
+    case LaneCode::Baseline: return "baseline";
+    case LaneCode::Avx2: return "avx2";
     }
     return {};
 }
 
 bool LaneCodeRuns(LaneCode code) {
     switch (code) {
-    case LaneCode::Portable:
-        return true;
+    case LaneCode::Portable: return true;
     case LaneCode::Baseline:
 #if defined(CORDALIA_LANES_VECTOR)
         return true;

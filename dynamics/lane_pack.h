@@ -116,10 +116,18 @@ struct ArrayPack {
         for (int i = 0; i < kWidth; ++i) bits |= comparison(a.lane[i], b.lane[i]) ? 1u << i : 0u;
         return {bits};
     }
-    friend Value operator+(Value a, Value b) { return Each(a, b, [](double l, double r) { return l + r; }); }
-    friend Value operator*(Value a, Value b) { return Each(a, b, [](double l, double r) { return l * r; }); }
-    friend Mask operator<=(Value a, Value b) { return Where(a, b, [](double l, double r) { return l <= r; }); }
-    friend Mask operator>=(Value a, Value b) { return Where(a, b, [](double l, double r) { return l >= r; }); }
+    friend Value operator+(Value a, Value b) {
+        return Each(a, b, [](double l, double r) { return l + r; });
+    }
+    friend Value operator*(Value a, Value b) {
+        return Each(a, b, [](double l, double r) { return l * r; });
+    }
+    friend Mask operator<=(Value a, Value b) {
+        return Where(a, b, [](double l, double r) { return l <= r; });
+    }
+    friend Mask operator>=(Value a, Value b) {
+        return Where(a, b, [](double l, double r) { return l >= r; });
+    }
 
     static Value Broadcast(double v) { return {{v, v, v, v}}; }
     static Value Load(const double* from) {

@@ -9,7 +9,7 @@ enum class NumberError { None, NotANumber, OutOfRange };
 
 template <typename T>
 struct ParsedNumber {
-    T value;            // meaningful only when error is None
+    T value;  // meaningful only when error is None
     NumberError error;
 };
 

@@ -93,9 +93,8 @@ std::optional<Real> FirstWhere(Holds&& holds, Real estimate) {
         }
     }
     while (static_cast<std::uint64_t>(yes) - static_cast<std::uint64_t>(no) > 1) {
-        const std::int64_t middle =
-            static_cast<std::int64_t>(static_cast<std::uint64_t>(no) +
-                                      (static_cast<std::uint64_t>(yes) - static_cast<std::uint64_t>(no)) / 2);
+        const std::int64_t middle = static_cast<std::int64_t>(
+            static_cast<std::uint64_t>(no) + (static_cast<std::uint64_t>(yes) - static_cast<std::uint64_t>(no)) / 2);
         (holds(ValueOf<Real>(middle)) ? yes : no) = middle;
     }
     return ValueOf<Real>(yes);

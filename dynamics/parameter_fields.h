@@ -14,11 +14,11 @@ namespace cordalia {
 // label beside it and the text it holds when the program starts.
 struct FieldInfo {
     FieldId id;
-    std::string_view name;          // "Text9"
-    std::string_view caption;       // "Escala"; for a coefficient the monomial, "X^3"
-    std::string_view defaultText;   // "10"
+    std::string_view name;         // "Text9"
+    std::string_view caption;      // "Escala"; for a coefficient the monomial, "X^3"
+    std::string_view defaultText;  // "10"
     bool isCoefficient;
-    std::string_view equation;      // "X Punto" or "Y Punto" for a coefficient, else empty
+    std::string_view equation;  // "X Punto" or "Y Punto" for a coefficient, else empty
 };
 
 const FieldInfo& InfoOf(FieldId id);

@@ -11,29 +11,23 @@ namespace {
 template <typename T>
 T Checked(const ParsedNumber<T>& parsed, const ParameterSheet& sheet, FieldId id) {
     switch (parsed.error) {
-    case NumberError::None:
-        return parsed.value;
-    case NumberError::NotANumber:
-        throw Failure(FailureKind::NotANumber, id, sheet.Text(id));
-    case NumberError::OutOfRange:
-        throw Failure(FailureKind::OutOfRange, id, sheet.Text(id));
+    case NumberError::None: return parsed.value;
+    case NumberError::NotANumber: throw Failure(FailureKind::NotANumber, id, sheet.Text(id));
+    case NumberError::OutOfRange: throw Failure(FailureKind::OutOfRange, id, sheet.Text(id));
     }
     throw Failure(FailureKind::NotANumber, id, sheet.Text(id));
 }
 
-CubicCoefficients ReadComponent(const ParameterSheet& sheet,
-                                const std::array<FieldId, kMonomialCount>& fields) {
+CubicCoefficients ReadComponent(const ParameterSheet& sheet, const std::array<FieldId, kMonomialCount>& fields) {
     CubicCoefficients c{};
-    double* const slots[kMonomialCount] = {&c.c1, &c.x,   &c.y,   &c.xx,  &c.xy,
-                                           &c.yy, &c.xxx, &c.xxy, &c.yyy, &c.xyy};
+    double* const slots[kMonomialCount] = {&c.c1, &c.x, &c.y, &c.xx, &c.xy, &c.yy, &c.xxx, &c.xxy, &c.yyy, &c.xyy};
     for (std::size_t i = 0; i < kMonomialCount; ++i) *slots[i] = ReadDouble(sheet, fields[i]);
     return c;
 }
 
 }  // namespace
 
-ParameterSheet::ParameterSheet(std::string decimalSeparator)
-    : decimalSeparator_(std::move(decimalSeparator)) {
+ParameterSheet::ParameterSheet(std::string decimalSeparator) : decimalSeparator_(std::move(decimalSeparator)) {
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         texts_[i] = std::string(InfoOf(FieldAt(i)).defaultText);
     }

@@ -187,11 +187,11 @@ private:
     int ColumnOf(double u) const { return std::clamp(static_cast<int>(u), 0, widthPixels_ - 1); }
     int RowOf(double v) const { return std::clamp(static_cast<int>(v), 0, heightPixels_ - 1); }
     std::size_t Offset(int column, int row) const {
-        return static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_) +
-               static_cast<std::size_t>(column);
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(stride_) + static_cast<std::size_t>(column);
     }
     void Paint(int column, int row) {
-        if (keeping_ && !kept_[static_cast<std::size_t>(row)]) [[unlikely]] KeepRow(row);
+        if (keeping_ && !kept_[static_cast<std::size_t>(row)]) [[unlikely]]
+            KeepRow(row);
         pixels_[Offset(column, row)] = kBlack;
     }
     void KeepRow(int row);

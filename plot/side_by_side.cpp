@@ -86,8 +86,8 @@ private:
         if (quiet.column == RasterCanvas::kNoSpan) return PlaneBox::Nowhere();
         const DoubleRange x = Span(columns_, quiet.column, quiet.low.u, quiet.high.u,
                                    [this](double t) { return mapping_.FirstXCrossing(t); });
-        const DoubleRange minusY = Span(rows_, quiet.row, quiet.low.v, quiet.high.v,
-                                        [this](double t) { return mapping_.FirstYCrossing(t); });
+        const DoubleRange minusY =
+            Span(rows_, quiet.row, quiet.low.v, quiet.high.v, [this](double t) { return mapping_.FirstYCrossing(t); });
         return {x, {-minusY.high, -minusY.low}};
     }
 
@@ -193,30 +193,24 @@ CORDALIA_LANE_ENTRY_AVX2 std::int64_t CountAvx2(const LaneSettings& s, std::span
 std::int64_t Draw(const LaneSettings& s, std::span<const SeedOffsets> seeds, RasterCanvas& canvas) {
     switch (ChosenLaneCode()) {
 #if defined(CORDALIA_LANES_AVX2)
-    case LaneCode::Avx2:
-        return DrawAvx2(s, seeds, canvas);
+    case LaneCode::Avx2: return DrawAvx2(s, seeds, canvas);
 #endif
 #if defined(CORDALIA_LANES_VECTOR)
-    case LaneCode::Baseline:
-        return DrawBaseline(s, seeds, canvas);
+    case LaneCode::Baseline: return DrawBaseline(s, seeds, canvas);
 #endif
-    default:
-        return DrawPortable(s, seeds, canvas);
+    default: return DrawPortable(s, seeds, canvas);
     }
 }
 
 std::int64_t Count(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
     switch (ChosenLaneCode()) {
 #if defined(CORDALIA_LANES_AVX2)
-    case LaneCode::Avx2:
-        return CountAvx2(s, seeds);
+    case LaneCode::Avx2: return CountAvx2(s, seeds);
 #endif
 #if defined(CORDALIA_LANES_VECTOR)
-    case LaneCode::Baseline:
-        return CountBaseline(s, seeds);
+    case LaneCode::Baseline: return CountBaseline(s, seeds);
 #endif
-    default:
-        return CountPortable(s, seeds);
+    default: return CountPortable(s, seeds);
     }
 }
 

@@ -34,8 +34,7 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 }
 
 bool IsDarkScheme(const QPalette& scheme) {
-    return RelativeLuminance(scheme.color(QPalette::Window)) <
-           RelativeLuminance(scheme.color(QPalette::WindowText));
+    return RelativeLuminance(scheme.color(QPalette::Window)) < RelativeLuminance(scheme.color(QPalette::WindowText));
 }
 
 WindowColours ColoursUnder(const QPalette& scheme) {

@@ -9,8 +9,8 @@
 namespace cordalia {
 
 std::unique_ptr<QMessageBox> FailureBox(QWidget& window, const QString& message) {
-    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, ToQString(kTitleCaption),
-                                             QString(), QMessageBox::Ok, &window);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Warning, ToQString(kTitleCaption), QString(), QMessageBox::Ok,
+                                             &window);
     // The format first: a box given its text while it still guesses the
     // format would already have read it as markup, loading any image the
     // text names.

@@ -14,9 +14,8 @@ namespace {
 // as the usual Windows interface faces, then the narrow ones that fit long
 // captions into the boxes drawn for the bitmap original.
 const char* const kPreferredFaces[] = {
-    "MS Sans Serif",   "Microsoft Sans Serif", "Liberation Sans",    "Arial",
-    "Arimo",           "Helvetica",            "Nimbus Sans",        "Liberation Sans Narrow",
-    "Arial Narrow",    "Nimbus Sans Narrow",
+    "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans",        "Arial",        "Arimo",
+    "Helvetica",     "Nimbus Sans",          "Liberation Sans Narrow", "Arial Narrow", "Nimbus Sans Narrow",
 };
 
 constexpr double kPointsPerInch = 72.0;
@@ -56,8 +55,8 @@ QString FirstFittingFace(const std::function<bool(const QString& face)>& fits) {
 }
 
 bool WrapsInside(const QFont& font, const QString& caption, QSize box) {
-    const QRect bounds = QFontMetrics(font).boundingRect(
-        QRect(QPoint(0, 0), box), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
+    const QRect bounds = QFontMetrics(font).boundingRect(QRect(QPoint(0, 0), box),
+                                                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, caption);
     return bounds.width() <= box.width() && bounds.height() <= box.height();
 }
 

@@ -12,8 +12,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QRect>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStyle>
 
@@ -81,8 +81,7 @@ void Paint(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
 }  // namespace
 
 Form1::Form1(const WindowLayout& layout, FailureReporter report, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       layout_(layout),
       report_(std::move(report)) {
     setObjectName(QStringLiteral("Form1"));
@@ -107,8 +106,7 @@ void Form1::CreateControls() {
     for (const Label1Caption& member : kLabel1Captions) {
         const std::string_view caption =
             member.index == kLabel1WithLayoutCaption ? layout_.label1Index6Caption : member.caption;
-        label1_[member.index] =
-            MakeLabel(this, QStringLiteral("Label1(%1)").arg(member.index), caption);
+        label1_[member.index] = MakeLabel(this, QStringLiteral("Label1(%1)").arg(member.index), caption);
     }
     label2_ = MakeLabel(this, QStringLiteral("Label2"), kCreditCaption);
 
@@ -186,8 +184,7 @@ void Form1::ApplyFonts() {
     const QString runFace = FirstFittingFace([&](const QString& face) {
         const QFont font = FontAt(face, kRunButtonPoints, true);
         const QSize room = CaptionRoom(*command1_);
-        return FitsOnOneLine(font, ToQString(kRunCaption), room) &&
-               FitsOnOneLine(font, ToQString(kBusyCaption), room);
+        return FitsOnOneLine(font, ToQString(kRunCaption), room) && FitsOnOneLine(font, ToQString(kBusyCaption), room);
     });
     command1_->setFont(FontAt(runFace, kRunButtonPoints, true));
 }
@@ -229,8 +226,8 @@ void Form1::Centre() {
     const int top = ToPixels(kDesignedFrameTopTwips);
     const QSize outer = client + QSize(2 * side, top + side);
     const QRect available = screen()->availableGeometry();
-    move(available.topLeft() + QPoint((available.width() - outer.width()) / 2,
-                                      (available.height() - outer.height()) / 2));
+    move(available.topLeft() +
+         QPoint((available.width() - outer.width()) / 2, (available.height() - outer.height()) / 2));
 }
 
 void Form1::ShowInStartState() {

@@ -63,8 +63,7 @@ void PlotView::AdoptScreenDensity() {
 }
 
 void PlotView::paintEvent(QPaintEvent*) {
-    QImage image(canvas_->Pixels(), canvas_->Width(), canvas_->Height(), canvas_->Stride(),
-                 QImage::Format_Grayscale8);
+    QImage image(canvas_->Pixels(), canvas_->Width(), canvas_->Height(), canvas_->Stride(), QImage::Format_Grayscale8);
     // At the screen's density the image covers the square one to one in
     // device pixels; drawn at its own density on another screen it is
     // scaled. The painter clips to what needs painting.
@@ -87,8 +86,8 @@ void PlotView::mousePressEvent(QMouseEvent* event) {
 
 bool PlotView::TakeStrayPress(const QMouseEvent& windowEvent) {
     const QPointF position = windowEvent.scenePosition() - QPointF(mapTo(window(), QPoint(0, 0)));
-    const bool onThePlot = position.x() >= 0.0 && position.x() < width() && position.y() >= 0.0 &&
-                           position.y() < height();
+    const bool onThePlot =
+        position.x() >= 0.0 && position.x() < width() && position.y() >= 0.0 && position.y() < height();
     if (!onThePlot) return false;
     // As a press that reached the plot itself would.
     setFocus(Qt::MouseFocusReason);

@@ -30,7 +30,7 @@ struct WindowLayout {
     TwipsSize client;
     StartState start = StartState::Normal;
     TwipsRect label3, picture1, command1, command2, label2;
-    std::array<TwipsRect, kFieldCount> text{};    // by FieldIndex
+    std::array<TwipsRect, kFieldCount> text{};     // by FieldIndex
     std::array<TwipsRect, kLabel1Slots> label1{};  // by Label1 index
     double rowHeadPoints = 12.0;                   // Label1(0) and Label1(2), bold
     std::string_view label1Index6Caption;

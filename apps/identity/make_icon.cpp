@@ -3,6 +3,8 @@
 // as cordalia-<size>.png and cordalia.svg for the desktop's icon theme. Runs
 // at build time in every configuration, also those without the window, so
 // it uses libpng and not the toolkit.
+#include <png.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,8 +17,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include <png.h>
 
 namespace cordalia {
 namespace {
@@ -68,7 +68,7 @@ WindowShape ShapeFor(int size) {
     if (size == 32) return base;
     const double k = size / 32.0;
     auto scaled = [k](int v) { return static_cast<int>(std::lround(v * k)); };
-    return {scaled(base.top),   scaled(base.bottom), scaled(base.left), scaled(base.width),
+    return {scaled(base.top),   scaled(base.bottom),     scaled(base.left), scaled(base.width),
             base.rows_per_step, scaled(base.title_rows), scaled(base.line), scaled(base.shadow)};
 }
 
@@ -95,9 +95,8 @@ Picture DrawWindow(int size, bool black_and_white) {
                 continue;
             }
             const int from_left = x - left_edge(y);
-            const bool outline = y < s.top + s.line || y >= s.bottom - s.line ||
-                                 from_left < s.line || from_left >= s.width - s.line ||
-                                 (y >= title_end && y < title_end + s.line);
+            const bool outline = y < s.top + s.line || y >= s.bottom - s.line || from_left < s.line ||
+                                 from_left >= s.width - s.line || (y >= title_end && y < title_end + s.line);
             if (outline)
                 picture.Set(x, y, kBlack);
             else
@@ -279,10 +278,11 @@ std::string SvgFile() {
     };
     const double title_top = s.top + s.line;
     const double title_end = title_top + s.title_rows;
-    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(size) +
-                      "\" height=\"" + std::to_string(size) + "\" viewBox=\"0 0 " + std::to_string(size) + " " +
-                      std::to_string(size) + "\">\n";
+    std::string svg =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        std::to_string(size) + "\" height=\"" + std::to_string(size) + "\" viewBox=\"0 0 " + std::to_string(size) +
+        " " + std::to_string(size) + "\">\n";
     svg += band(s.top, s.bottom, 0, s.shadow, kDarkGrey);
     svg += band(s.top, s.bottom, 0, 0, kBlack);
     svg += band(title_top, title_end, s.line, 0, kCyan);
@@ -317,9 +317,8 @@ int main(int argc, char** argv) {
             themeSizes.push_back(size);
         }
         std::filesystem::create_directories(dir);
-        WriteFile(dir / "cordalia.ico", IconFile({{DrawWindow(32, true), 1},
-                                                  {DrawWindow(32, false), 4},
-                                                  {DrawWindow(16, false), 4}}));
+        WriteFile(dir / "cordalia.ico",
+                  IconFile({{DrawWindow(32, true), 1}, {DrawWindow(32, false), 4}, {DrawWindow(16, false), 4}}));
         for (int size : themeSizes)
             WriteFile(dir / ("cordalia-" + std::to_string(size) + ".png"), PngFile(DrawWindow(size, false)));
         const std::string svg = SvgFile();

@@ -167,8 +167,7 @@ TEST_P(IconImage, PaletteIsTheStandardOne) {
     if (image.bits == 1) {
         EXPECT_EQ(picture.palette, (std::vector<std::uint32_t>{kBlack, kWhite}));
     } else {
-        EXPECT_EQ(picture.palette,
-                  std::vector<std::uint32_t>(kStandardPalette.begin(), kStandardPalette.end()));
+        EXPECT_EQ(picture.palette, std::vector<std::uint32_t>(kStandardPalette.begin(), kStandardPalette.end()));
     }
     const std::size_t palette = offset + 40;
     for (std::size_t i = 0; i < picture.palette.size(); ++i) EXPECT_EQ(U8(ico, palette + 4 * i + 3), 0u);
@@ -344,9 +343,7 @@ TEST_P(ThemeImage, IsTheWindowInOpaqueStandardColours) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, ThemeImage, testing::Values(CORDALIA_THEME_SIZES),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return "Size" + std::to_string(info.param);
-                         });
+                         [](const testing::TestParamInfo<int>& info) { return "Size" + std::to_string(info.param); });
 
 // Where the theme holds a size that the .ico holds too, the two show the
 // same picture pixel for pixel, so the desktop and the window's own icon

@@ -9,9 +9,9 @@
 
 #include <bit>
 #include <cmath>
-#include <ostream>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <vector>
 
 #include "dynamics/failure.h"
@@ -140,16 +140,32 @@ struct Sheet {
 const Sheet kSheets[] = {
     {"default_sheet", {}},
     {"van_der_pol",
-     {{FieldId::Text1, "0"}, {FieldId::Text3, "1"}, {FieldId::Text20, "0"}, {FieldId::Text25, "0"},
-      {FieldId::Text2, "-1"}, {FieldId::Text4, "1"}, {FieldId::Text19, "-1"}, {FieldId::Text21, "0"},
-      {kStepField, "0,001"}, {kStepLimitField, "20000"}}},
+     {{FieldId::Text1, "0"},
+      {FieldId::Text3, "1"},
+      {FieldId::Text20, "0"},
+      {FieldId::Text25, "0"},
+      {FieldId::Text2, "-1"},
+      {FieldId::Text4, "1"},
+      {FieldId::Text19, "-1"},
+      {FieldId::Text21, "0"},
+      {kStepField, "0,001"},
+      {kStepLimitField, "20000"}}},
     {"long_segments", {{kStepField, "0,02"}, {kStepLimitField, "400"}}},
     // ẋ = x², ẏ = 1/2 from centre x 0,3: the seeds' forward and backward
     // traces escape after very different numbers of steps, or never.
     {"staggered_escapes",
-     {{FieldId::Text1, "0"}, {FieldId::Text3, "0"}, {FieldId::Text10, "1"}, {FieldId::Text20, "0"},
-      {FieldId::Text25, "0"}, {FieldId::Text16, "0,5"}, {FieldId::Text2, "0"}, {FieldId::Text4, "0"},
-      {FieldId::Text19, "0"}, {FieldId::Text21, "0"}, {kCentreXField, "0,3"}, {kStepField, "0,01"},
+     {{FieldId::Text1, "0"},
+      {FieldId::Text3, "0"},
+      {FieldId::Text10, "1"},
+      {FieldId::Text20, "0"},
+      {FieldId::Text25, "0"},
+      {FieldId::Text16, "0,5"},
+      {FieldId::Text2, "0"},
+      {FieldId::Text4, "0"},
+      {FieldId::Text19, "0"},
+      {FieldId::Text21, "0"},
+      {kCentreXField, "0,3"},
+      {kStepField, "0,01"},
       {kStepLimitField, "3000"}}},
     {"negative_step", {{kStepField, "-0,0005"}, {kStepLimitField, "3000"}}},
     {"zero_step", {{kStepField, "0"}, {kStepLimitField, "50"}}},
@@ -162,8 +178,12 @@ const Sheet kSheets[] = {
 };
 
 LaneSettings SettingsOf(const ParameterSheet& sheet) {
-    return {ReadCoefficients(sheet), ReadDouble(sheet, kStepField), ReadDouble(sheet, kCentreXField),
-            ReadDouble(sheet, kCentreYField), ReadScale(sheet), StepsUpToLimit(ReadDouble(sheet, kStepLimitField))};
+    return {ReadCoefficients(sheet),
+            ReadDouble(sheet, kStepField),
+            ReadDouble(sheet, kCentreXField),
+            ReadDouble(sheet, kCentreYField),
+            ReadScale(sheet),
+            StepsUpToLimit(ReadDouble(sheet, kStepLimitField))};
 }
 
 std::vector<SeedOffsets> GridSeeds(const ParameterSheet& sheet) {
@@ -331,7 +351,8 @@ TEST(StepsUpToLimit, IsWhereTheStepLoopStops) {
     EXPECT_EQ(StepsUpToLimit(0x1p53 + 2), k53 + 2);
     EXPECT_EQ(StepsUpToLimit(0x1p60), k60 + 128);
     constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
-    for (const double limit : {0x1p63, 1e300, double(INFINITY), std::nan("")}) EXPECT_EQ(StepsUpToLimit(limit), kNever) << limit;
+    for (const double limit : {0x1p63, 1e300, double(INFINITY), std::nan("")})
+        EXPECT_EQ(StepsUpToLimit(limit), kNever) << limit;
 }
 
 }  // namespace

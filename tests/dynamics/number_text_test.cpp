@@ -38,28 +38,25 @@ constexpr auto kRange = NumberError::OutOfRange;
 
 INSTANTIATE_TEST_SUITE_P(
     Accepted, ReadsDouble,
-    ::testing::Values(
-        NumberCase{"comma_default_step", "0,0005", ",", kOk, 0.0005},
-        NumberCase{"comma_in_point_locale", "0,0005", ".", kOk, 0.0005},
-        NumberCase{"point_in_comma_locale", "0.0005", ",", kOk, 0.0005},
-        NumberCase{"negative_integer", "-2", ",", kOk, -2.0},
-        NumberCase{"blanks_around", " \t5 \t", ",", kOk, 5.0},
-        NumberCase{"leading_plus", "+5", ",", kOk, 5.0},
-        NumberCase{"exponent", "5e-1", ",", kOk, 0.5},
-        NumberCase{"exponent_capital_plus", "1,5E+3", ",", kOk, 1500.0},
-        NumberCase{"mark_first", ",5", ",", kOk, 0.5},
-        NumberCase{"mark_last", "5.", ",", kOk, 5.0},
-        NumberCase{"negative_zero", "-0", ",", kOk, -0.0},
-        NumberCase{"locale_mark_multibyte", "1\u066B5", "\u066B", kOk, 1.5},
-        NumberCase{"rounds_to_nearest", "0.1", ",", kOk, 0.1},
-        NumberCase{"tie_to_even", "9007199254740993", ",", kOk, 9007199254740992.0},
-        NumberCase{"underflow_to_zero", "1e-400", ",", kOk, 0.0},
-        NumberCase{"underflow_keeps_sign", "-1e-400", ",", kOk, -0.0},
-        NumberCase{"subnormal", "4.9e-324", ",", kOk, 4.9e-324},
-        NumberCase{"huge_negative_exponent", "7e-99999999999999999999", ",", kOk, 0.0},
-        NumberCase{"zero_huge_exponent", "0e99999999999999999999", ",", kOk, 0.0},
-        NumberCase{"leading_zeros_e308", "0000000000001e308", ",", kOk, 1e308},
-        NumberCase{"fraction_zeros_e310", "0,000001e310", ",", kOk, 1e304}),
+    ::testing::Values(NumberCase{"comma_default_step", "0,0005", ",", kOk, 0.0005},
+                      NumberCase{"comma_in_point_locale", "0,0005", ".", kOk, 0.0005},
+                      NumberCase{"point_in_comma_locale", "0.0005", ",", kOk, 0.0005},
+                      NumberCase{"negative_integer", "-2", ",", kOk, -2.0},
+                      NumberCase{"blanks_around", " \t5 \t", ",", kOk, 5.0},
+                      NumberCase{"leading_plus", "+5", ",", kOk, 5.0}, NumberCase{"exponent", "5e-1", ",", kOk, 0.5},
+                      NumberCase{"exponent_capital_plus", "1,5E+3", ",", kOk, 1500.0},
+                      NumberCase{"mark_first", ",5", ",", kOk, 0.5}, NumberCase{"mark_last", "5.", ",", kOk, 5.0},
+                      NumberCase{"negative_zero", "-0", ",", kOk, -0.0},
+                      NumberCase{"locale_mark_multibyte", "1\u066B5", "\u066B", kOk, 1.5},
+                      NumberCase{"rounds_to_nearest", "0.1", ",", kOk, 0.1},
+                      NumberCase{"tie_to_even", "9007199254740993", ",", kOk, 9007199254740992.0},
+                      NumberCase{"underflow_to_zero", "1e-400", ",", kOk, 0.0},
+                      NumberCase{"underflow_keeps_sign", "-1e-400", ",", kOk, -0.0},
+                      NumberCase{"subnormal", "4.9e-324", ",", kOk, 4.9e-324},
+                      NumberCase{"huge_negative_exponent", "7e-99999999999999999999", ",", kOk, 0.0},
+                      NumberCase{"zero_huge_exponent", "0e99999999999999999999", ",", kOk, 0.0},
+                      NumberCase{"leading_zeros_e308", "0000000000001e308", ",", kOk, 1e308},
+                      NumberCase{"fraction_zeros_e310", "0,000001e310", ",", kOk, 1e304}),
     [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +73,11 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{"inner_blank", "1 2", ",", kNaN, 0}, NumberCase{"arabic_digits", "\u0661\u0662", ",", kNaN, 0},
         NumberCase{"grouping", "1.000,5", ",", kNaN, 0}, NumberCase{"trailing_letter", "5x", ",", kNaN, 0},
         NumberCase{"foreign_locale_mark", "1\u066B5", ",", kNaN, 0},
-        NumberCase{"nul_inside", std::string("1\0" "2", 3), ",", kNaN, 0},
+        NumberCase{"nul_inside",
+                   std::string("1\0"
+                               "2",
+                               3),
+                   ",", kNaN, 0},
         NumberCase{"too_large", "1e999", ",", kRange, 0}, NumberCase{"too_small_negative", "-1e999", ",", kRange, 0},
         NumberCase{"huge_exponent", "1e99999999999999999999", ",", kRange, 0},
         NumberCase{"ten_thousand_digits", std::string(10000, '9'), ",", kRange, 0}),
@@ -100,19 +101,18 @@ TEST_P(ReadsSingle, RoundedOnce) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , ReadsSingle,
-    ::testing::Values(
-        SingleCase{"ten", "10", kOk, 0x41200000u},
-        SingleCase{"tenth", "0,1", kOk, std::bit_cast<std::uint32_t>(0.1f)},
-        // Through a double this would land on the tie and round down to 1.
-        SingleCase{"no_double_rounding", "1.0000000596046447753906250000001", kOk, 0x3f800001u},
-        SingleCase{"largest_single", "3.4028235e38", kOk, 0x7f7fffffu},
-        SingleCase{"beyond_single", "1e39", kRange, 0},
-        SingleCase{"beyond_single_by_a_hair", "3.40282357e38", kRange, 0},
-        SingleCase{"below_single_rounds_to_zero", "1e-46", kOk, 0u},
-        SingleCase{"not_a_number", "diez", kNaN, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, ReadsSingle,
+                         ::testing::Values(SingleCase{"ten", "10", kOk, 0x41200000u},
+                                           SingleCase{"tenth", "0,1", kOk, std::bit_cast<std::uint32_t>(0.1f)},
+                                           // Through a double this would land on the tie and round down to 1.
+                                           SingleCase{"no_double_rounding", "1.0000000596046447753906250000001", kOk,
+                                                      0x3f800001u},
+                                           SingleCase{"largest_single", "3.4028235e38", kOk, 0x7f7fffffu},
+                                           SingleCase{"beyond_single", "1e39", kRange, 0},
+                                           SingleCase{"beyond_single_by_a_hair", "3.40282357e38", kRange, 0},
+                                           SingleCase{"below_single_rounds_to_zero", "1e-46", kOk, 0u},
+                                           SingleCase{"not_a_number", "diez", kNaN, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace cordalia

@@ -22,13 +22,20 @@ void ExpectFirstAt(Real threshold, Real estimate) {
 // A threshold test holds from one number on: the search finds that number
 // from any estimate, near or far, on either side, for singles and doubles.
 TEST(FirstWhere, FindsWhereAThresholdTestStartsToHold) {
-    constexpr float kFloats[] = {1.0f, -1.0f, 1e-45f, -1e-45f, 0.1f, 3e38f, -3e38f,
-                                 std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()};
+    constexpr float kFloats[] = {1.0f,
+                                 -1.0f,
+                                 1e-45f,
+                                 -1e-45f,
+                                 0.1f,
+                                 3e38f,
+                                 -3e38f,
+                                 std::numeric_limits<float>::max(),
+                                 -std::numeric_limits<float>::max()};
     for (const float t : kFloats) {
         for (const float e : {t, std::nextafter(t, 0.0f), 0.0f, 1e30f, -1e30f, NAN}) ExpectFirstAt(t, e);
     }
-    constexpr double kDoubles[] = {1.0, -1.0, 5e-324, 0.3, 1e300, -1e300, std::numeric_limits<double>::max(),
-                                   -std::numeric_limits<double>::max()};
+    constexpr double kDoubles[] = {
+        1.0, -1.0, 5e-324, 0.3, 1e300, -1e300, std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()};
     for (const double t : kDoubles) {
         for (const double e : {t, std::nextafter(t, 0.0), 0.0, 1e200, -1e200, double(NAN)}) ExpectFirstAt(t, e);
     }

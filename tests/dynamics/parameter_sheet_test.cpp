@@ -79,8 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"scale_beyond_single", FieldId::Text9, "1e39", true, FailureKind::OutOfRange},
                       RefusedCase{"zero_scale", FieldId::Text9, "0", true, FailureKind::ZeroScale},
                       RefusedCase{"negative_zero_scale", FieldId::Text9, "-0,0", true, FailureKind::ZeroScale},
-                      RefusedCase{"scale_underflows", FieldId::Text9, "1e-50", true,
-                                  FailureKind::ZeroScale}),
+                      RefusedCase{"scale_underflows", FieldId::Text9, "1e-50", true, FailureKind::ZeroScale}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FailureMessage, NamesTheFieldAsTheUserSeesIt) {

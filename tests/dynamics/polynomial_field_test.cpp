@@ -35,7 +35,8 @@ TEST(EvaluateField, DefaultSystem) {
     struct Row {
         double x, y, p, q;
     };
-    for (const Row& r : {Row{0, 0, 0, 0}, Row{1, 0, 2, 2}, Row{0, 1, 1, -3}, Row{1, 1, 1, 3}, Row{-2, 0.5, -8.5, 3.25}}) {
+    for (const Row& r :
+         {Row{0, 0, 0, 0}, Row{1, 0, 2, 2}, Row{0, 1, 1, -3}, Row{1, 1, 1, 3}, Row{-2, 0.5, -8.5, 3.25}}) {
         const FieldValue f = EvaluateField(c, r.x, r.y);
         ExpectBits(f.p, r.p);
         ExpectBits(f.q, r.q);
@@ -89,7 +90,7 @@ TEST(EvaluateField, CubesAreMultipliedOneCoordinateAtATime) {
 
 TEST(ReadCoefficients, FailsOnTheFirstBadInCanonicalOrder) {
     ParameterSheet sheet;
-    sheet.SetText(FieldId::Text24, "");   // P_xxy
+    sheet.SetText(FieldId::Text24, "");    // P_xxy
     sheet.SetText(FieldId::Text2, "dos");  // Q_x, read later
     const std::optional<Failure> failure = ExpectFailure([&] { ReadCoefficients(sheet); });
     if (failure) {

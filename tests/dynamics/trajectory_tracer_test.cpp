@@ -14,10 +14,10 @@ namespace cordalia {
 namespace {
 
 using testing::CanvasCall;
+using ::testing::ElementsAre;
 using testing::ExpectFailure;
 using testing::Op;
 using testing::RecordedPortrait;
-using ::testing::ElementsAre;
 
 const std::vector<std::string> kOneTraceCaptions = {std::string(kBusyCaption), std::string(kRunCaption)};
 
@@ -71,8 +71,8 @@ TEST(TraceTrajectory, AZeroStepNeverMoves) {
     r.Set(kStepField, "0");
     r.Set(kStepLimitField, "3");
     TraceTrajectory(r.portrait, 0.75, 1.5, +1.0);
-    EXPECT_THAT(r.canvas.Only(Op::DrawLine), ElementsAre(Line(0.75, 1.5, 0.75, 1.5), Line(0.75, 1.5, 0.75, 1.5),
-                                                         Line(0.75, 1.5, 0.75, 1.5)));
+    EXPECT_THAT(r.canvas.Only(Op::DrawLine),
+                ElementsAre(Line(0.75, 1.5, 0.75, 1.5), Line(0.75, 1.5, 0.75, 1.5), Line(0.75, 1.5, 0.75, 1.5)));
 }
 
 struct StepLimitCase {
@@ -200,27 +200,45 @@ TEST_P(TraceFailure, StopsWhereItArises) {
 INSTANTIATE_TEST_SUITE_P(
     , TraceFailure,
     ::testing::Values(
-        FailureCase{"bad_limit_first", {{kStepLimitField, ""}}, 1, 0, FailureKind::NotANumber,
-                    kStepLimitField, 0, 0},
+        FailureCase{"bad_limit_first", {{kStepLimitField, ""}}, 1, 0, FailureKind::NotANumber, kStepLimitField, 0, 0},
         FailureCase{"bad_step", {{kStepField, "0,0,5"}}, 1, 0, FailureKind::NotANumber, kStepField, 0, 0},
         FailureCase{"zero_scale", {{kScaleField, "0"}}, 1, 0, FailureKind::ZeroScale, kScaleField, 0, 0},
         FailureCase{"bad_centre", {{kCentreXField, "cero"}}, 1, 0, FailureKind::NotANumber, kCentreXField, 0, 0},
         // The coefficients are read after the seed is drawn.
-        FailureCase{"bad_coefficient", {{FieldId::Text19, "4x"}}, 1, 0, FailureKind::NotANumber,
-                    FieldId::Text19, 1, 0},
+        FailureCase{"bad_coefficient", {{FieldId::Text19, "4x"}}, 1, 0, FailureKind::NotANumber, FieldId::Text19, 1, 0},
         FailureCase{"overflow_first_step",
                     {{FieldId::Text20, "1e306"}, {FieldId::Text25, "1e306"}},
-                    10, 10, FailureKind::Overflow, std::nullopt, 1, 0},
+                    10,
+                    10,
+                    FailureKind::Overflow,
+                    std::nullopt,
+                    1,
+                    0},
         // ẋ = 10^300·x³ with h = 10^-300 from x = 1: 2, 10, 1010, then P
         // overflows; a scale of 3e38 keeps the escape test out of the way.
         FailureCase{"overflow_fourth_step",
-                    {{FieldId::Text1, "0"}, {FieldId::Text3, "0"}, {FieldId::Text20, "1e300"},
-                     {FieldId::Text25, "0"}, {kStepField, "1e-300"}, {kScaleField, "3e38"}},
-                    1, 0, FailureKind::Overflow, std::nullopt, 1, 3},
-        FailureCase{"seed_beyond_single", {{kCentreXField, "1e300"}}, 0, 0,
-                    FailureKind::CoordinateOutOfRange, std::nullopt, 0, 0},
-        FailureCase{"seed_sum_overflows", {{kCentreXField, "1,7e308"}}, 1.7e308, 0, FailureKind::Overflow,
-                    std::nullopt, 0, 0}),
+                    {{FieldId::Text1, "0"},
+                     {FieldId::Text3, "0"},
+                     {FieldId::Text20, "1e300"},
+                     {FieldId::Text25, "0"},
+                     {kStepField, "1e-300"},
+                     {kScaleField, "3e38"}},
+                    1,
+                    0,
+                    FailureKind::Overflow,
+                    std::nullopt,
+                    1,
+                    3},
+        FailureCase{"seed_beyond_single",
+                    {{kCentreXField, "1e300"}},
+                    0,
+                    0,
+                    FailureKind::CoordinateOutOfRange,
+                    std::nullopt,
+                    0,
+                    0},
+        FailureCase{
+            "seed_sum_overflows", {{kCentreXField, "1,7e308"}}, 1.7e308, 0, FailureKind::Overflow, std::nullopt, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

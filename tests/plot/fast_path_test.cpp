@@ -94,7 +94,9 @@ TEST(FastPath, RandomChainsEqualThePlainPath) {
                 x = nx;
                 y = ny;
             }
-            ASSERT_TRUE(SamePixels(fast, plain)) << "chain " << chain << "\n" << Picture(fast) << "\n" << Picture(plain);
+            ASSERT_TRUE(SamePixels(fast, plain)) << "chain " << chain << "\n"
+                                                 << Picture(fast) << "\n"
+                                                 << Picture(plain);
         }
     }
 }

@@ -64,70 +64,68 @@ TEST_P(DrawLine, JoinsTheVisibleEnds) {
     EXPECT_EQ(Picture(canvas), c.picture);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , DrawLine,
-    ::testing::Values(
-        LineCase{"shallow_both_ends", 0.5f, 0.5f, 7.5f, 3.5f,
-                 "##......\n"
-                 "..##....\n"
-                 "....##..\n"
-                 "......##\n"
-                 "........\n"},
-        LineCase{"steep", 1.5f, 4.5f, 3.5f, 0.5f,
-                 "...#....\n"
-                 "...#....\n"
-                 "..#.....\n"
-                 "..#.....\n"
-                 ".#......\n"},
-        LineCase{"zero_length", 6.2f, 1.7f, 6.2f, 1.7f,
-                 "........\n"
-                 "......#.\n"
-                 "........\n"
-                 "........\n"
-                 "........\n"},
-        LineCase{"both_ends_far_outside", -1e30f, 2.5f, 1e30f, 2.5f,
-                 "........\n"
-                 "........\n"
-                 "########\n"
-                 "........\n"
-                 "........\n"},
-        LineCase{"leaves_through_the_top", 4.5f, 2.5f, 40.5f, -33.5f,
-                 ".......#\n"
-                 ".....##.\n"
-                 "....#...\n"
-                 "........\n"
-                 "........\n"},
-        LineCase{"along_the_bottom_edge", -3, 5, 11, 5,
-                 "........\n"
-                 "........\n"
-                 "........\n"
-                 "........\n"
-                 "########\n"},
-        LineCase{"along_the_left_edge", 0, -1, 0, 9,
-                 "#.......\n"
-                 "#.......\n"
-                 "#.......\n"
-                 "#.......\n"
-                 "#.......\n"},
-        LineCase{"misses_a_corner", -1, 0.5f, 0.5f, -1,
-                 "........\n"
-                 "........\n"
-                 "........\n"
-                 "........\n"
-                 "........\n"},
-        LineCase{"cuts_a_corner", -1, 2.5f, 2.5f, -1,
-                 ".#......\n"
-                 "#.......\n"
-                 "........\n"
-                 "........\n"
-                 "........\n"},
-        LineCase{"wholly_outside", -5, -5, 20, -1,
-                 "........\n"
-                 "........\n"
-                 "........\n"
-                 "........\n"
-                 "........\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(, DrawLine,
+                         ::testing::Values(LineCase{"shallow_both_ends", 0.5f, 0.5f, 7.5f, 3.5f,
+                                                    "##......\n"
+                                                    "..##....\n"
+                                                    "....##..\n"
+                                                    "......##\n"
+                                                    "........\n"},
+                                           LineCase{"steep", 1.5f, 4.5f, 3.5f, 0.5f,
+                                                    "...#....\n"
+                                                    "...#....\n"
+                                                    "..#.....\n"
+                                                    "..#.....\n"
+                                                    ".#......\n"},
+                                           LineCase{"zero_length", 6.2f, 1.7f, 6.2f, 1.7f,
+                                                    "........\n"
+                                                    "......#.\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"},
+                                           LineCase{"both_ends_far_outside", -1e30f, 2.5f, 1e30f, 2.5f,
+                                                    "........\n"
+                                                    "........\n"
+                                                    "########\n"
+                                                    "........\n"
+                                                    "........\n"},
+                                           LineCase{"leaves_through_the_top", 4.5f, 2.5f, 40.5f, -33.5f,
+                                                    ".......#\n"
+                                                    ".....##.\n"
+                                                    "....#...\n"
+                                                    "........\n"
+                                                    "........\n"},
+                                           LineCase{"along_the_bottom_edge", -3, 5, 11, 5,
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "########\n"},
+                                           LineCase{"along_the_left_edge", 0, -1, 0, 9,
+                                                    "#.......\n"
+                                                    "#.......\n"
+                                                    "#.......\n"
+                                                    "#.......\n"
+                                                    "#.......\n"},
+                                           LineCase{"misses_a_corner", -1, 0.5f, 0.5f, -1,
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"},
+                                           LineCase{"cuts_a_corner", -1, 2.5f, 2.5f, -1,
+                                                    ".#......\n"
+                                                    "#.......\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"},
+                                           LineCase{"wholly_outside", -5, -5, 20, -1,
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"
+                                                    "........\n"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RasterCanvas, MapsTheUserSystemOntoThePixels) {
     RasterCanvas canvas(10, 10);
@@ -235,7 +233,8 @@ TEST(RasterCanvas, PutsBackAKeptPicture) {
         {"point", [](RasterCanvas& c) { c.DrawPoint(2.5f, 3.5f); }},
         {"line", [](RasterCanvas& c) { c.DrawLine(0.5f, 0.5f, 4.5f, 2.5f); }},
         {"neighbouring pixels", [](RasterCanvas& c) { c.DrawLine(3.5f, 1.5f, 2.5f, 1.5f); }},
-        {"chain", [](RasterCanvas& c) {
+        {"chain",
+         [](RasterCanvas& c) {
              c.StartChain(1.5f, 4.5f);
              c.ExtendChain(4.5f, 4.5f, 1.5f, 4.5f);
          }},

@@ -4,7 +4,6 @@
 // plain canvas: the same pixels, the same failure struck at the same place
 // with the same message, and the run button busy once per action.
 
-#include "plot/plain_raster_canvas.h"
 #include "plot/side_by_side.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +16,7 @@
 #include "dynamics/failure.h"
 #include "dynamics/lane_code.h"
 #include "dynamics/parameter_fields.h"
+#include "plot/plain_raster_canvas.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
 #include "plot/viewport.h"
@@ -48,7 +48,8 @@ struct Press {
 };
 
 // Start-up, then each press, or a grid run where none is given.
-std::vector<Outcome> Play(const ParameterSheet& sheet, PlotCanvas& canvas, const std::vector<std::optional<Press>>& actions) {
+std::vector<Outcome> Play(const ParameterSheet& sheet, PlotCanvas& canvas,
+                          const std::vector<std::optional<Press>>& actions) {
     std::vector<Outcome> outcomes;
     const auto attempt = [&](const std::function<void(const Portrait&)>& action) {
         RecordingCaption caption;
@@ -133,8 +134,8 @@ const Press kPressNearTheCentre{1.25f, -0.5f};
 // second step.
 std::vector<PortraitCase> LanePortraits() {
     const std::vector<std::pair<FieldId, const char*>> yMovesOnly = {
-        {FieldId::Text17, "0"}, {FieldId::Text1, "0"},  {FieldId::Text3, "0"},  {FieldId::Text20, "0"},
-        {FieldId::Text25, "0"}, {FieldId::Text16, "1"}, {FieldId::Text2, "0"},  {FieldId::Text4, "0"},
+        {FieldId::Text17, "0"}, {FieldId::Text1, "0"},  {FieldId::Text3, "0"},   {FieldId::Text20, "0"},
+        {FieldId::Text25, "0"}, {FieldId::Text16, "1"}, {FieldId::Text2, "0"},   {FieldId::Text4, "0"},
         {FieldId::Text19, "0"}, {FieldId::Text21, "0"}, {kScaleField, "1,8e38"}, {kCentreXField, "-1,7655e38"},
         {kStepField, "-6e37"},  {kStepLimitField, "2"}};
     const auto with = [](std::vector<std::pair<FieldId, const char*>> texts, FieldId id, const char* text) {
@@ -143,16 +144,32 @@ std::vector<PortraitCase> LanePortraits() {
     };
     return {
         {"van_der_pol",
-         {{FieldId::Text1, "0"}, {FieldId::Text3, "1"}, {FieldId::Text20, "0"}, {FieldId::Text25, "0"},
-          {FieldId::Text2, "-1"}, {FieldId::Text4, "1"}, {FieldId::Text19, "-1"}, {FieldId::Text21, "0"},
-          {kStepField, "0,001"}, {kStepLimitField, "20000"}},
+         {{FieldId::Text1, "0"},
+          {FieldId::Text3, "1"},
+          {FieldId::Text20, "0"},
+          {FieldId::Text25, "0"},
+          {FieldId::Text2, "-1"},
+          {FieldId::Text4, "1"},
+          {FieldId::Text19, "-1"},
+          {FieldId::Text21, "0"},
+          {kStepField, "0,001"},
+          {kStepLimitField, "20000"}},
          std::nullopt},
         // ẋ = x², ẏ = 1/2 from centre x 0,3: escapes after very different
         // numbers of steps, or none.
         {"staggered_escapes",
-         {{FieldId::Text1, "0"}, {FieldId::Text3, "0"}, {FieldId::Text10, "1"}, {FieldId::Text20, "0"},
-          {FieldId::Text25, "0"}, {FieldId::Text16, "0,5"}, {FieldId::Text2, "0"}, {FieldId::Text4, "0"},
-          {FieldId::Text19, "0"}, {FieldId::Text21, "0"}, {kCentreXField, "0,3"}, {kStepField, "0,01"},
+         {{FieldId::Text1, "0"},
+          {FieldId::Text3, "0"},
+          {FieldId::Text10, "1"},
+          {FieldId::Text20, "0"},
+          {FieldId::Text25, "0"},
+          {FieldId::Text16, "0,5"},
+          {FieldId::Text2, "0"},
+          {FieldId::Text4, "0"},
+          {FieldId::Text19, "0"},
+          {FieldId::Text21, "0"},
+          {kCentreXField, "0,3"},
+          {kStepField, "0,01"},
           {kStepLimitField, "3000"}},
          std::nullopt},
         {"negative_step", {{kStepField, "-0,0005"}, {kStepLimitField, "3000"}}, std::nullopt},
@@ -194,9 +211,9 @@ INSTANTIATE_TEST_SUITE_P(, SideBySide, ::testing::ValuesIn(AllCases()), [](const
 // the pressed point in column +1 of the sheets above.
 std::vector<SideBySideCase> PressCases() {
     const std::vector<std::pair<FieldId, const char*>> texts = {
-        {FieldId::Text17, "0"}, {FieldId::Text1, "0"},  {FieldId::Text3, "0"},   {FieldId::Text20, "0"},
-        {FieldId::Text25, "0"}, {FieldId::Text16, "1"}, {FieldId::Text2, "0"},   {FieldId::Text4, "0"},
-        {FieldId::Text19, "0"}, {FieldId::Text21, "0"}, {kScaleField, "1,8e38"}, {kCentreXField, "-1,7655e38"},
+        {FieldId::Text17, "0"},  {FieldId::Text1, "0"},  {FieldId::Text3, "0"},   {FieldId::Text20, "0"},
+        {FieldId::Text25, "0"},  {FieldId::Text16, "1"}, {FieldId::Text2, "0"},   {FieldId::Text4, "0"},
+        {FieldId::Text19, "0"},  {FieldId::Text21, "0"}, {kScaleField, "1,8e38"}, {kCentreXField, "-1,7655e38"},
         {kCentreYField, "2e38"}, {kStepLimitField, "2"}};
     const Press pressed{-1.4655e38f, -2.3e38f};  // the plane point (-1.4655e38, 2.3e38)
     PortraitCase forwards{"fails_forwards", texts, FailureKind::CoordinateOutOfRange};
@@ -273,8 +290,7 @@ TEST_P(SideBySideCode, LeavesTheSameMapping) {
     EXPECT_EQ(lanes.GetScaleHeight(), alone.image.GetScaleHeight());
 }
 
-INSTANTIATE_TEST_SUITE_P(, SideBySideCode,
-                         ::testing::Values(LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable),
+INSTANTIATE_TEST_SUITE_P(, SideBySideCode, ::testing::Values(LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 TEST(LaneCode, TheProcessorsBestUnlessForced) {

@@ -15,11 +15,11 @@ namespace cordalia {
 namespace {
 
 using testing::CanvasCall;
+using ::testing::ElementsAre;
 using testing::ExpectFailure;
 using testing::Op;
 using testing::Picture;
 using testing::RecordingCanvas;
-using ::testing::ElementsAre;
 
 struct ViewportCase {
     const char* name;
@@ -54,13 +54,15 @@ INSTANTIATE_TEST_SUITE_P(, ViewportSquare,
                                            ViewportCase{"centre_below", "4", "1,5", "-2", 0, -0.5f},
                                            ViewportCase{"negative_scale", "-10", "1", "0", 5, 6},
                                            // −S/2 − cy in double, rounded once to single.
-                                           ViewportCase{"rounded_once", "0,1", "0", "1e-9", static_cast<float>(-0.05000000074505806 - 1e-9), -0.05f}),
+                                           ViewportCase{"rounded_once", "0,1", "0", "1e-9",
+                                                        static_cast<float>(-0.05000000074505806 - 1e-9), -0.05f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DrawAxes, RunEdgeToEdgeThroughThePlaneOrigin) {
     RecordingCanvas canvas;
     DrawAxes(canvas, Viewport{10.0f, 2.0, -1.0});
-    EXPECT_THAT(canvas.calls, ElementsAre(CanvasCall{Op::DrawLine, -3, 0, 7, 0}, CanvasCall{Op::DrawLine, 0, 6, 0, -4}));
+    EXPECT_THAT(canvas.calls,
+                ElementsAre(CanvasCall{Op::DrawLine, -3, 0, 7, 0}, CanvasCall{Op::DrawLine, 0, 6, 0, -4}));
 }
 
 TEST(ResetPlot, DrawsBothAxesThroughTheMiddleOnAClearedPlot) {

@@ -10,8 +10,8 @@ namespace cordalia::testing {
 std::ostream& operator<<(std::ostream& out, const CanvasCall& call) {
     static const char* const kNames[] = {"Clear",       "SetScaleHeight", "SetScaleWidth", "GetScaleHeight",
                                          "SetScaleTop", "SetScaleLeft",   "DrawLine",      "DrawPoint"};
-    return out << kNames[static_cast<int>(call.op)] << std::setprecision(9) << "(" << call.a << ", "
-               << call.b << ", " << call.c << ", " << call.d << ")";
+    return out << kNames[static_cast<int>(call.op)] << std::setprecision(9) << "(" << call.a << ", " << call.b << ", "
+               << call.c << ", " << call.d << ")";
 }
 
 std::vector<CanvasCall> RecordingCanvas::Only(Op op) const {

@@ -14,8 +14,16 @@ namespace cordalia::testing {
 
 // One call on the canvas, with its arguments kept as the exact singles.
 struct CanvasCall {
-    enum class Op { Clear, SetScaleHeight, SetScaleWidth, GetScaleHeight, SetScaleTop, SetScaleLeft,
-                    DrawLine, DrawPoint };
+    enum class Op {
+        Clear,
+        SetScaleHeight,
+        SetScaleWidth,
+        GetScaleHeight,
+        SetScaleTop,
+        SetScaleLeft,
+        DrawLine,
+        DrawPoint
+    };
     Op op;
     float a = 0, b = 0, c = 0, d = 0;
 
@@ -36,7 +44,10 @@ using Op = CanvasCall::Op;
 class RecordingCanvas final : public PlotCanvas {
 public:
     void Clear() override { calls.push_back({Op::Clear}); }
-    void SetScaleHeight(float h) override { height = h; calls.push_back({Op::SetScaleHeight, h}); }
+    void SetScaleHeight(float h) override {
+        height = h;
+        calls.push_back({Op::SetScaleHeight, h});
+    }
     void SetScaleWidth(float w) override { calls.push_back({Op::SetScaleWidth, w}); }
     float GetScaleHeight() const override {
         calls.push_back({Op::GetScaleHeight, height});
@@ -44,9 +55,7 @@ public:
     }
     void SetScaleTop(float t) override { calls.push_back({Op::SetScaleTop, t}); }
     void SetScaleLeft(float l) override { calls.push_back({Op::SetScaleLeft, l}); }
-    void DrawLine(float x1, float y1, float x2, float y2) override {
-        calls.push_back({Op::DrawLine, x1, y1, x2, y2});
-    }
+    void DrawLine(float x1, float y1, float x2, float y2) override { calls.push_back({Op::DrawLine, x1, y1, x2, y2}); }
     void DrawPoint(float x, float y) override { calls.push_back({Op::DrawPoint, x, y}); }
 
     std::vector<CanvasCall> Only(Op op) const;

@@ -56,32 +56,35 @@ void DisplayPlanTest::plan_data() {
     QTest::addColumn<QString>("asked");     // which servers were asked: "x", "w", "xw"
     QTest::addColumn<QStringList>("said");  // in the Spanish line, then the English
 
-    QTest::newRow("nothing named, both answer: Qt's own choice")
-        << "" << true << true << true << "" << "xw" << QStringList{};
-    QTest::newRow("nothing named, only X11 answers") << "" << true << false << true << "xcb" << "xw" << QStringList{};
-    QTest::newRow("nothing named, only Wayland answers")
-        << "" << false << true << true << "wayland" << "xw" << QStringList{};
+    QTest::newRow("nothing named, both answer: Qt's own choice") << "" << true << true << true << ""
+                                                                 << "xw" << QStringList{};
+    QTest::newRow("nothing named, only X11 answers") << "" << true << false << true << "xcb"
+                                                     << "xw" << QStringList{};
+    QTest::newRow("nothing named, only Wayland answers") << "" << false << true << true << "wayland"
+                                                         << "xw" << QStringList{};
     QTest::newRow("nothing named, neither answers")
-        << "" << false << false << false << "" << "xw"
-        << QStringList{"no hay pantalla", "X11: sin X", "Wayland: sin Wayland", "no display", "X11: no X",
-                       "Wayland: no Wayland"};
+        << "" << false << false << false << ""
+        << "xw" << QStringList{"no hay pantalla", "X11: sin X", "Wayland: sin Wayland",
+                               "no display",      "X11: no X",  "Wayland: no Wayland"};
     QTest::newRow("X11 named and silent: Wayland is not asked")
-        << "xcb" << false << true << false << "" << "x"
-        << QStringList{"plataforma «xcb»", "X11: sin X", "platform \"xcb\"", "X11: no X"};
-    QTest::newRow("X11 named in capitals") << "XCB" << false << true << false << "" << "x" << QStringList{"«XCB»"};
-    QTest::newRow("Wayland named with options, answers")
-        << "wayland-egl:nodecorations" << false << true << true << "" << "w" << QStringList{};
-    QTest::newRow("Wayland then X11 named, only X11 answers")
-        << "wayland;xcb" << true << false << true << "" << "xw" << QStringList{};
+        << "xcb" << false << true << false << ""
+        << "x" << QStringList{"plataforma «xcb»", "X11: sin X", "platform \"xcb\"", "X11: no X"};
+    QTest::newRow("X11 named in capitals") << "XCB" << false << true << false << ""
+                                           << "x" << QStringList{"«XCB»"};
+    QTest::newRow("Wayland named with options, answers") << "wayland-egl:nodecorations" << false << true << true << ""
+                                                         << "w" << QStringList{};
+    QTest::newRow("Wayland then X11 named, only X11 answers") << "wayland;xcb" << true << false << true << ""
+                                                              << "xw" << QStringList{};
     QTest::newRow("Wayland then X11 named, neither answers")
-        << "wayland;xcb" << false << false << false << "" << "xw"
-        << QStringList{"X11: sin X; Wayland: sin Wayland", "X11: no X; Wayland: no Wayland"};
-    QTest::newRow("offscreen named: no display server asked")
-        << "offscreen" << false << false << true << "" << "" << QStringList{};
+        << "wayland;xcb" << false << false << false << ""
+        << "xw" << QStringList{"X11: sin X; Wayland: sin Wayland", "X11: no X; Wayland: no Wayland"};
+    QTest::newRow("offscreen named: no display server asked") << "offscreen" << false << false << true << ""
+                                                              << "" << QStringList{};
     QTest::newRow("X11 named, silent, offscreen after it: Qt falls back")
-        << "xcb;offscreen" << false << false << true << "" << "x" << QStringList{};
-    QTest::newRow("only separators named: as if nothing was")
-        << ";;" << true << false << true << "xcb" << "xw" << QStringList{};
+        << "xcb;offscreen" << false << false << true << ""
+        << "x" << QStringList{};
+    QTest::newRow("only separators named: as if nothing was") << ";;" << true << false << true << "xcb"
+                                                              << "xw" << QStringList{};
 }
 
 void DisplayPlanTest::plan() {

@@ -42,8 +42,7 @@ void Act(Routine routine) {
 }
 
 int Usage() {
-    std::fputs("usage: reference_canvas <side> <ratio> <file.pgm> [run | clear | press=<column>,<row>] ...\n",
-               stderr);
+    std::fputs("usage: reference_canvas <side> <ratio> <file.pgm> [run | clear | press=<column>,<row>] ...\n", stderr);
     return 2;
 }
 

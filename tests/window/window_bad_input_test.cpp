@@ -86,7 +86,6 @@ struct Scene {
 
 }  // namespace
 
-
 class WindowBadInputTest : public QObject {
     Q_OBJECT
 
@@ -179,36 +178,45 @@ void WindowBadInputTest::extremeValuesDrawOrFailCleanly_data() {
     QTest::addColumn<QString>("saidOnRun");
     QTest::addColumn<QString>("saidOnPress");
     // The first step leaves the escape region: a normal end.
-    QTest::newRow("huge cubic coefficients") << QList<int>{int(FieldId::Text20), int(FieldId::Text19)}
-                                             << QStringList{"1e300", "1e300"} << "" << "";
-    QTest::newRow("cubic coefficients that overflow") << QList<int>{int(FieldId::Text20), int(FieldId::Text19)}
-                                                      << QStringList{"1e308", "1e308"} << "desbordaron"
-                                                      << "desbordaron";
+    QTest::newRow("huge cubic coefficients")
+        << QList<int>{int(FieldId::Text20), int(FieldId::Text19)} << QStringList{"1e300", "1e300"} << ""
+        << "";
+    QTest::newRow("cubic coefficients that overflow")
+        << QList<int>{int(FieldId::Text20), int(FieldId::Text19)} << QStringList{"1e308", "1e308"} << "desbordaron"
+        << "desbordaron";
     QTest::newRow("huge constant terms") << QList<int>{int(FieldId::Text17), int(FieldId::Text16)}
-                                         << QStringList{"1e300", "-1e300"} << "" << "";
-    QTest::newRow("huge step") << QList<int>{int(kStepField)} << QStringList{"1e300"} << "" << "";
-    QTest::newRow("centre beyond the canvas") << QList<int>{int(kCentreXField)} << QStringList{"1e300"}
-                                              << "«X del Centro»" << "«X del Centro»";
-    QTest::newRow("centre near the canvas's limit") << QList<int>{int(kCentreYField)} << QStringList{"1e38"}
-                                                    << "" << "";
+                                         << QStringList{"1e300", "-1e300"} << ""
+                                         << "";
+    QTest::newRow("huge step") << QList<int>{int(kStepField)} << QStringList{"1e300"} << ""
+                               << "";
+    QTest::newRow("centre beyond the canvas")
+        << QList<int>{int(kCentreXField)} << QStringList{"1e300"} << "«X del Centro»"
+        << "«X del Centro»";
+    QTest::newRow("centre near the canvas's limit") << QList<int>{int(kCentreYField)} << QStringList{"1e38"} << ""
+                                                    << "";
     QTest::newRow("scale near the single limit") << QList<int>{int(kScaleField)} << QStringList{"3e38"} << ""
                                                  << "";
     // Each a single, but the square reaches beyond the singles on one side;
     // a negative scale turns it around.
     const QList<int> centreXAndScale{int(kCentreXField), int(kScaleField)};
     const QList<int> centreYAndScale{int(kCentreYField), int(kScaleField)};
-    QTest::newRow("square beyond the singles on the right") << centreXAndScale << QStringList{"3e38", "1e38"}
-                                                            << "«X del Centro»" << "«X del Centro»";
-    QTest::newRow("square beyond the singles at the bottom") << centreYAndScale << QStringList{"-3e38", "1e38"}
-                                                             << "«Y del Centro»" << "«Y del Centro»";
+    QTest::newRow("square beyond the singles on the right")
+        << centreXAndScale << QStringList{"3e38", "1e38"} << "«X del Centro»"
+        << "«X del Centro»";
+    QTest::newRow("square beyond the singles at the bottom")
+        << centreYAndScale << QStringList{"-3e38", "1e38"} << "«Y del Centro»"
+        << "«Y del Centro»";
     QTest::newRow("turned square beyond the singles on the left")
-        << centreXAndScale << QStringList{"-3e38", "-1e38"} << "«X del Centro»" << "«X del Centro»";
+        << centreXAndScale << QStringList{"-3e38", "-1e38"} << "«X del Centro»"
+        << "«X del Centro»";
     QTest::newRow("turned square beyond the singles at the top")
-        << centreYAndScale << QStringList{"3e38", "-1e38"} << "«Y del Centro»" << "«Y del Centro»";
+        << centreYAndScale << QStringList{"3e38", "-1e38"} << "«Y del Centro»"
+        << "«Y del Centro»";
     // The grid's seeds lie far out, where x³ times the step overflows; the
     // press is read in the previous, default mapping, near the origin.
-    QTest::newRow("huge step with a huge scale") << QList<int>{int(kStepField), int(kScaleField)}
-                                                 << QStringList{"1e300", "3e38"} << "desbordaron" << "";
+    QTest::newRow("huge step with a huge scale")
+        << QList<int>{int(kStepField), int(kScaleField)} << QStringList{"1e300", "3e38"} << "desbordaron"
+        << "";
 }
 
 void WindowBadInputTest::extremeValuesDrawOrFailCleanly() {
@@ -260,8 +268,8 @@ void WindowBadInputTest::aTextOfAnyLengthIsKeptWhole_data() {
 void WindowBadInputTest::aTextOfAnyLengthIsKeptWhole() {
     QFETCH(bool, pasted);
     constexpr int kDigits = 100'000;
-    const QString one = QLatin1Char('1') + QString(kDigits - 1, QLatin1Char('0')) +
-                        QStringLiteral("e-%1").arg(kDigits - 1);
+    const QString one =
+        QLatin1Char('1') + QString(kDigits - 1, QLatin1Char('0')) + QStringLiteral("e-%1").arg(kDigits - 1);
     Scene scene;
     if (pasted) {
         scene.shown.Paste(kScaleField, one);

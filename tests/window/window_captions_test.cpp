@@ -22,8 +22,7 @@ namespace {
 // label lays it out.
 QRect WrappedBounds(const QLabel& label) {
     return QFontMetrics(label.font())
-        .boundingRect(QRect(QPoint(0, 0), label.size()),
-                      Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text());
+        .boundingRect(QRect(QPoint(0, 0), label.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, label.text());
 }
 
 }  // namespace
@@ -46,8 +45,10 @@ void WindowCaptionsTest::captionsThatDifferBetweenBuilds_data() {
     QTest::addColumn<QString>("build");
     QTest::addColumn<QString>("squareTermOfX");  // Label1(6)
     QTest::addColumn<int>("rowHeadPixels");      // Label1(0), Label1(2)
-    QTest::newRow("1024") << "1024" << "X^2  +" << 16;  // 12 pt at 96 dpi
-    QTest::newRow("800") << "800" << "X^2 +" << 13;     // 9.75 pt at 96 dpi
+    QTest::newRow("1024") << "1024"
+                          << "X^2  +" << 16;  // 12 pt at 96 dpi
+    QTest::newRow("800") << "800"
+                         << "X^2 +" << 13;  // 9.75 pt at 96 dpi
 }
 
 void WindowCaptionsTest::captionsThatDifferBetweenBuilds() {
@@ -67,9 +68,7 @@ void WindowCaptionsTest::captionsThatDifferBetweenBuilds() {
     QCOMPARE(QFontInfo(shown.Label1(6)->font()).pixelSize(), 16);
 }
 
-void WindowCaptionsTest::everyCaptionFitsItsBox_data() {
-    AddBuildRows();
-}
+void WindowCaptionsTest::everyCaptionFitsItsBox_data() { AddBuildRows(); }
 
 void WindowCaptionsTest::everyCaptionFitsItsBox() {
     QFETCH(QString, build);
@@ -125,10 +124,14 @@ void WindowCaptionsTest::fieldsStartWithTheirDefaultsAndSayWhatTheyHold_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("defaultText");
     QTest::addColumn<QString>("accessibleName");
-    QTest::newRow("scale") << int(FieldId::Text9) << "10" << "Escala";
-    QTest::newRow("step") << int(FieldId::Text5) << "0,0005" << "Paso de Integracion";
-    QTest::newRow("a coefficient") << int(FieldId::Text20) << "1" << "Coeficiente de X^3 en X Punto";
-    QTest::newRow("a constant term") << int(FieldId::Text16) << "0" << "Término constante de Y Punto";
+    QTest::newRow("scale") << int(FieldId::Text9) << "10"
+                           << "Escala";
+    QTest::newRow("step") << int(FieldId::Text5) << "0,0005"
+                          << "Paso de Integracion";
+    QTest::newRow("a coefficient") << int(FieldId::Text20) << "1"
+                                   << "Coeficiente de X^3 en X Punto";
+    QTest::newRow("a constant term") << int(FieldId::Text16) << "0"
+                                     << "Término constante de Y Punto";
 }
 
 void WindowCaptionsTest::fieldsStartWithTheirDefaultsAndSayWhatTheyHold() {

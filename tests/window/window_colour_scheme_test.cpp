@@ -150,9 +150,7 @@ void WindowColourSchemeTest::everyTextReadsAgainstWhatLiesBehindIt() {
     QCOMPARE(black, plot.width() + plot.height() - 1);  // the two axes
 }
 
-void WindowColourSchemeTest::aDarkSchemeAndBackLeavesEveryPixelAsItWas_data() {
-    AddBuildRows();
-}
+void WindowColourSchemeTest::aDarkSchemeAndBackLeavesEveryPixelAsItWas_data() { AddBuildRows(); }
 
 void WindowColourSchemeTest::aDarkSchemeAndBackLeavesEveryPixelAsItWas() {
     QFETCH(QString, build);

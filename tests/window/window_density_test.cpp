@@ -35,16 +35,13 @@ int SideOf(const WindowLayout& layout) { return ToPixels(layout.picture1.width);
 // The canvas pixel that a press at `position` must seed, by the rule the
 // window states: floor(position × ratio) on each axis.
 QPoint PixelAt(QPointF position, double ratio) {
-    return {static_cast<int>(std::floor(position.x() * ratio)),
-            static_cast<int>(std::floor(position.y() * ratio))};
+    return {static_cast<int>(std::floor(position.x() * ratio)), static_cast<int>(std::floor(position.y() * ratio))};
 }
 
 // A window and the core's canvas of the same size beside it, both after
 // start-up.
 struct Scene {
-    explicit Scene(const WindowLayout& layout) : shown(layout), expected(layout, RunRatio()) {
-        expected.Load();
-    }
+    explicit Scene(const WindowLayout& layout) : shown(layout), expected(layout, RunRatio()) { expected.Load(); }
     ShownForm shown;
     ReferencePlot expected;
 };
@@ -126,9 +123,7 @@ void WindowDensityTest::pixelUnderAPosition() {
     QCOMPARE(DevicePixelAt(position, ratio), pixel);
 }
 
-void WindowDensityTest::theCanvasHasTheScreensPixels_data() {
-    AddBuildRows();
-}
+void WindowDensityTest::theCanvasHasTheScreensPixels_data() { AddBuildRows(); }
 
 void WindowDensityTest::theCanvasHasTheScreensPixels() {
     QFETCH(QString, build);
@@ -145,9 +140,7 @@ void WindowDensityTest::theCanvasHasTheScreensPixels() {
     QCOMPARE(shown.ShownPlot().size(), QSize(pixels, pixels));
 }
 
-void WindowDensityTest::theShownPlotIsTheCoresCanvasAfterEveryAction_data() {
-    theCanvasHasTheScreensPixels_data();
-}
+void WindowDensityTest::theShownPlotIsTheCoresCanvasAfterEveryAction_data() { theCanvasHasTheScreensPixels_data(); }
 
 void WindowDensityTest::theShownPlotIsTheCoresCanvasAfterEveryAction() {
     QFETCH(QString, build);
@@ -215,8 +208,9 @@ void WindowDensityTest::aPressSeedsTheDevicePixelUnderThePointer() {
     const QPoint pixel = PixelAt(position, ratio);
     scene.expected.Press(pixel.x(), pixel.y());
 
-    scene.shown.PressPlotAt(position, Qt::LeftButton,
-                            throughTheWindow ? ShownForm::Route::ThroughTheWindow : ShownForm::Route::StraightToThePlot);
+    scene.shown.PressPlotAt(
+        position, Qt::LeftButton,
+        throughTheWindow ? ShownForm::Route::ThroughTheWindow : ShownForm::Route::StraightToThePlot);
     const QImage shownPlot = scene.shown.ShownPlot();
     QCOMPARE(qGray(shownPlot.pixel(pixel)), 0);  // the seed itself
     QCOMPARE(DifferingPixels(shownPlot, scene.expected.Image()), 0);
@@ -245,14 +239,10 @@ void WindowDensityTest::aPressOutsideThePlotIsMappedWithoutClamping_data() {
         const char* build;
         QPointF position;
     } rows[] = {
-        {"1024, left of the plot", "1024", {-7.5, 200.25}},
-        {"1024, right of the plot", "1024", {533 + 12.25, 300}},
-        {"1024, above the plot", "1024", {250, -3.5}},
-        {"1024, below the plot", "1024", {150.75, 533 + 40}},
-        {"1024, past the far corner", "1024", {533.5, 533.5}},
-        {"1024, beyond a corner", "1024", {-30, 533 + 30}},
-        {"1024, far away", "1024", {-2000.5, 1500}},
-        {"800, right of the plot", "800", {437 + 25.5, 100}},
+        {"1024, left of the plot", "1024", {-7.5, 200.25}},    {"1024, right of the plot", "1024", {533 + 12.25, 300}},
+        {"1024, above the plot", "1024", {250, -3.5}},         {"1024, below the plot", "1024", {150.75, 533 + 40}},
+        {"1024, past the far corner", "1024", {533.5, 533.5}}, {"1024, beyond a corner", "1024", {-30, 533 + 30}},
+        {"1024, far away", "1024", {-2000.5, 1500}},           {"800, right of the plot", "800", {437 + 25.5, 100}},
         {"800, above the plot", "800", {300, -0.5}},
     };
     for (const auto& row : rows) {

@@ -73,9 +73,7 @@ void WindowDrawingTest::startUpAndClearShowOnlyTheAxes() {
     QCOMPARE(DifferingPixels(shown.ShownPlot(), axes.Image()), 0);
 }
 
-void WindowDrawingTest::runDrawsTheSeedGrid_data() {
-    AddBuildRows();
-}
+void WindowDrawingTest::runDrawsTheSeedGrid_data() { AddBuildRows(); }
 
 void WindowDrawingTest::runDrawsTheSeedGrid() {
     QFETCH(QString, build);
@@ -122,8 +120,7 @@ void WindowDrawingTest::pressWithAnyButtonAndKeysSeedsThere() {
     const int column = 400, row = 150;
     expected.Press(column, row);
 
-    shown.PressPlot(column, row, static_cast<Qt::MouseButton>(button),
-                    static_cast<Qt::KeyboardModifiers>(modifiers));
+    shown.PressPlot(column, row, static_cast<Qt::MouseButton>(button), static_cast<Qt::KeyboardModifiers>(modifiers));
     const QImage shownPlot = shown.ShownPlot();
     QVERIFY(qGray(shownPlot.pixel(column, row)) == 0);
     QVERIFY(BlackPixelsOffTheAxes(shownPlot) > 100);

@@ -21,8 +21,7 @@ namespace {
 // middle of a run, with the handler still on the stack.
 class DuringTheRun : public QObject {
 public:
-    DuringTheRun(QPushButton* runButton, std::function<void()> act)
-        : button_(runButton), act_(std::move(act)) {
+    DuringTheRun(QPushButton* runButton, std::function<void()> act) : button_(runButton), act_(std::move(act)) {
         button_->installEventFilter(this);
     }
     bool happened = false;

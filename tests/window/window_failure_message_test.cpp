@@ -91,15 +91,14 @@ void WindowFailureMessageTest::theBoxShowsTheSentenceAsPlainText_data() {
     markup("font", "<font size=7 color=red>5</font>");
     markup("script", "<script>alert(5)</script>");
 
-    QTest::newRow("right-to-left override") << QString::fromUtf8("\u202E5") << true
-                                            << Sentence(QString::fromUtf8("⟨U+202E⟩5"));
-    QTest::newRow("no-break space") << QString::fromUtf8("\u00A05") << true
-                                    << Sentence(QString::fromUtf8("⟨U+00A0⟩5"));
+    QTest::newRow("right-to-left override")
+        << QString::fromUtf8("\u202E5") << true << Sentence(QString::fromUtf8("⟨U+202E⟩5"));
+    QTest::newRow("no-break space") << QString::fromUtf8("\u00A05") << true << Sentence(QString::fromUtf8("⟨U+00A0⟩5"));
     QTest::newRow("zero-width space") << QString::fromUtf8("\u200B5") << true
                                       << Sentence(QString::fromUtf8("⟨U+200B⟩5"));
     QTest::newRow("em space") << QString::fromUtf8("\u20035") << true << Sentence(QString::fromUtf8("⟨U+2003⟩5"));
-    QTest::newRow("only a no-break space") << QString::fromUtf8("\u00A0") << true
-                                           << QStringLiteral("El campo «Escala» está vacío: escriba un número.");
+    QTest::newRow("only a no-break space")
+        << QString::fromUtf8("\u00A0") << true << QStringLiteral("El campo «Escala» está vacío: escriba un número.");
 }
 
 void WindowFailureMessageTest::theBoxShowsTheSentenceAsPlainText() {
@@ -129,8 +128,7 @@ void WindowFailureMessageTest::theBoxShowsTheSentenceAsPlainText() {
 
     // The same sentence, its characters taken as plain letters, in a box of
     // the same kind: markup read as markup would change the size.
-    QMessageBox plain(QMessageBox::Warning, ToQString(kTitleCaption), QString(), QMessageBox::Ok,
-                      &shown.Form());
+    QMessageBox plain(QMessageBox::Warning, ToQString(kTitleCaption), QString(), QMessageBox::Ok, &shown.Form());
     plain.setTextFormat(Qt::PlainText);
     plain.setText(sentence);
     plain.show();

@@ -42,11 +42,9 @@ void WindowFailureTest::failureIsReportedAndTheWindowGoesOn_data() {
     QTest::addColumn<QStringList>("said");  // what the message must contain
 
     QTest::newRow("a scale that is no number, on Listo!")
-        << Edits{{FieldId::Text9, "diez"}} << Action::Run << int(FieldId::Text9)
-        << QStringList{"Escala", "«diez»"};
+        << Edits{{FieldId::Text9, "diez"}} << Action::Run << int(FieldId::Text9) << QStringList{"Escala", "«diez»"};
     QTest::newRow("a zero scale, on Borrar Todo")
-        << Edits{{FieldId::Text9, "0"}} << Action::Clear << int(FieldId::Text9)
-        << QStringList{"escala", "«0»"};
+        << Edits{{FieldId::Text9, "0"}} << Action::Clear << int(FieldId::Text9) << QStringList{"escala", "«0»"};
     QTest::newRow("a coefficient that is no number, on a press")
         << Edits{{FieldId::Text20, "1,2,3"}} << Action::Press << int(FieldId::Text20)
         << QStringList{"X^3", "X Punto", "«1,2,3»"};
@@ -54,11 +52,9 @@ void WindowFailureTest::failureIsReportedAndTheWindowGoesOn_data() {
         << Edits{{FieldId::Text16, "1e999"}} << Action::Run << int(FieldId::Text16)
         << QStringList{"constante", "Y Punto", "«1e999»"};
     QTest::newRow("an empty centre, on a press")
-        << Edits{{FieldId::Text7, ""}} << Action::Press << int(FieldId::Text7)
-        << QStringList{"Y del Centro"};
-    QTest::newRow("an overflow, on Listo!")
-        << Edits{{FieldId::Text17, "1e300"}, {FieldId::Text5, "1e10"}} << Action::Run << kNoField
-        << QStringList{"desbordaron"};
+        << Edits{{FieldId::Text7, ""}} << Action::Press << int(FieldId::Text7) << QStringList{"Y del Centro"};
+    QTest::newRow("an overflow, on Listo!") << Edits{{FieldId::Text17, "1e300"}, {FieldId::Text5, "1e10"}}
+                                            << Action::Run << kNoField << QStringList{"desbordaron"};
 }
 
 void WindowFailureTest::failureIsReportedAndTheWindowGoesOn() {

@@ -59,8 +59,7 @@ void WindowFocusTest::backtabWalksItBackwards() {
     for (int step = cycle.size() - 1; step >= 0; --step) {
         const QString from = FocusedName();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
-        QVERIFY2(FocusedName() == cycle[step],
-                 qPrintable("Shift+Tab from " + from + " went to " + FocusedName()));
+        QVERIFY2(FocusedName() == cycle[step], qPrintable("Shift+Tab from " + from + " went to " + FocusedName()));
     }
 }
 

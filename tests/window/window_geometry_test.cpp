@@ -32,8 +32,7 @@ Geometries ControlGeometries(const Form1& form) {
 QPoint DesignedCentredTopLeft(const QWidget& window, QSize client) {
     const QSize outer = client + QSize(3 + 3, 29 + 3);
     const QRect screen = window.screen()->availableGeometry();
-    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2,
-                                     (screen.height() - outer.height()) / 2);
+    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
 }
 
 bool IsLabel(const QWidget* widget) { return qobject_cast<const QLabel*>(widget) != nullptr; }
@@ -56,9 +55,7 @@ private slots:
     void windowHasAFixedBorderAndOnlyACloseBox();
 
 private:
-    static void buildRows() {
-        AddBuildRows();
-    }
+    static void buildRows() { AddBuildRows(); }
 };
 
 void WindowGeometryTest::shownAsDesigned_data() {
@@ -69,12 +66,10 @@ void WindowGeometryTest::shownAsDesigned_data() {
     QTest::addColumn<QRect>("command1");
     QTest::addColumn<QRect>("text25");
     QTest::addColumn<QRect>("limitLabel");  // Label1(10)
-    QTest::newRow("1024") << "1024" << false << QSize(994, 645) << QRect(40, 64, 533, 533)
-                          << QRect(688, 512, 209, 57) << QRect(776, 336, 33, 19)
-                          << QRect(824, 88, 97, 41);
-    QTest::newRow("800") << "800" << true << QSize(794, 554) << QRect(16, 64, 437, 437)
-                         << QRect(536, 472, 185, 57) << QRect(624, 320, 33, 19)
-                         << QRect(632, 64, 97, 41);
+    QTest::newRow("1024") << "1024" << false << QSize(994, 645) << QRect(40, 64, 533, 533) << QRect(688, 512, 209, 57)
+                          << QRect(776, 336, 33, 19) << QRect(824, 88, 97, 41);
+    QTest::newRow("800") << "800" << true << QSize(794, 554) << QRect(16, 64, 437, 437) << QRect(536, 472, 185, 57)
+                         << QRect(624, 320, 33, 19) << QRect(632, 64, 97, 41);
 }
 
 void WindowGeometryTest::shownAsDesigned() {
@@ -151,8 +146,7 @@ void WindowGeometryTest::fieldsButtonsAndPlotNeverOverlap() {
 void WindowGeometryTest::controlsLieAboveTheLabelsTheyOverlap() {
     QFETCH(QString, build);
     ShownForm shown(LayoutNamed(build));
-    const QList<QWidget*> children =
-        shown.Form().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> children = shown.Form().findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     int overlaps = 0;
     for (const QWidget* label : children) {
         if (!IsLabel(label)) continue;

@@ -20,9 +20,7 @@ constexpr int kSide = 533;
 
 QImage CanvasImage(const PlotView& plot) {
     const RasterCanvas& canvas = plot.Canvas();
-    return QImage(canvas.Pixels(), canvas.Width(), canvas.Height(), canvas.Stride(),
-                  QImage::Format_Grayscale8)
-        .copy();
+    return QImage(canvas.Pixels(), canvas.Width(), canvas.Height(), canvas.Stride(), QImage::Format_Grayscale8).copy();
 }
 
 // Puts the window on the screen whose name is given and waits until the

@@ -85,9 +85,9 @@ void WindowSpanishTest::qtsOwnWords() {
     QFETCH(QStringList, menuEntries);
 
     const QTemporaryDir empty;
-    const std::unique_ptr<QTranslator> spanish =
-        translationThere ? InstallQtSpanish(*QApplication::instance())
-                         : InstallQtSpanish(*QApplication::instance(), empty.path());
+    const std::unique_ptr<QTranslator> spanish = translationThere
+                                                     ? InstallQtSpanish(*QApplication::instance())
+                                                     : InstallQtSpanish(*QApplication::instance(), empty.path());
     QCOMPARE(spanish != nullptr, translationThere);
 
     Form1 form(LargeLayout());  // with the program's own failure box

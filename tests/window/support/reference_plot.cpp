@@ -24,9 +24,13 @@ void ReferencePlot::Run(Routine routine) {
     }
 }
 
-void ReferencePlot::Load() { Run([](const Portrait& p) { ResetPlot(p.sheet, p.canvas); }); }
+void ReferencePlot::Load() {
+    Run([](const Portrait& p) { ResetPlot(p.sheet, p.canvas); });
+}
 
-void ReferencePlot::Run() { Run([](const Portrait& p) { DrawSeedGrid(p); }); }
+void ReferencePlot::Run() {
+    Run([](const Portrait& p) { DrawSeedGrid(p); });
+}
 
 void ReferencePlot::Press(int column, int row) {
     const RasterCanvas::UserPoint point = canvas_.PointAtPixel(column, row);
@@ -34,8 +38,7 @@ void ReferencePlot::Press(int column, int row) {
 }
 
 QImage ReferencePlot::Image() const {
-    return QImage(canvas_.Pixels(), canvas_.Width(), canvas_.Height(), canvas_.Stride(),
-                  QImage::Format_Grayscale8)
+    return QImage(canvas_.Pixels(), canvas_.Width(), canvas_.Height(), canvas_.Stride(), QImage::Format_Grayscale8)
         .copy();
 }
 

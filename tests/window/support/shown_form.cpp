@@ -19,8 +19,7 @@ const WindowLayout& LayoutNamed(const QString& name) {
 
 ShownForm::ShownForm(const WindowLayout& layout) : reports_(std::make_shared<QStringList>()) {
     std::shared_ptr<QStringList> reports = reports_;
-    form_ = std::make_unique<Form1>(
-        layout, [reports](QWidget&, const QString& message) { reports->append(message); });
+    form_ = std::make_unique<Form1>(layout, [reports](QWidget&, const QString& message) { reports->append(message); });
     form_->ShowInStartState();
     if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window never became active");
 }
@@ -29,17 +28,13 @@ ShownForm::~ShownForm() = default;
 
 PlotView* ShownForm::Picture1() const { return form_->findChild<PlotView*>(QStringLiteral("Picture1")); }
 
-QPushButton* ShownForm::Command1() const {
-    return form_->findChild<QPushButton*>(QStringLiteral("Command1"));
-}
+QPushButton* ShownForm::Command1() const { return form_->findChild<QPushButton*>(QStringLiteral("Command1")); }
 
-QPushButton* ShownForm::Command2() const {
-    return form_->findChild<QPushButton*>(QStringLiteral("Command2"));
-}
+QPushButton* ShownForm::Command2() const { return form_->findChild<QPushButton*>(QStringLiteral("Command2")); }
 
 QLineEdit* ShownForm::Text(FieldId id) const {
-    return form_->findChild<QLineEdit*>(QString::fromUtf8(InfoOf(id).name.data(),
-                                                          static_cast<qsizetype>(InfoOf(id).name.size())));
+    return form_->findChild<QLineEdit*>(
+        QString::fromUtf8(InfoOf(id).name.data(), static_cast<qsizetype>(InfoOf(id).name.size())));
 }
 
 QLabel* ShownForm::Label1(int index) const {
@@ -66,8 +61,7 @@ void ShownForm::ClickRun() const { QTest::mouseClick(Command1(), Qt::LeftButton)
 
 void ShownForm::ClickClear() const { QTest::mouseClick(Command2(), Qt::LeftButton); }
 
-void ShownForm::PressPlot(int column, int row, Qt::MouseButton button,
-                          Qt::KeyboardModifiers modifiers) const {
+void ShownForm::PressPlot(int column, int row, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) const {
     QTest::mousePress(Picture1(), button, modifiers, QPoint(column, row));
     QTest::mouseRelease(Picture1(), button, modifiers, QPoint(column, row));
 }
@@ -83,8 +77,7 @@ void ShownForm::PressPlotAt(QPointF position, Qt::MouseButton button, Route rout
     const QPointF onScreen = plot->mapToGlobal(position);
     QMouseEvent press(QEvent::MouseButtonPress, position, inWindow, onScreen, button, button, Qt::NoModifier);
     QApplication::sendEvent(plot, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, position, inWindow, onScreen, button, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, position, inWindow, onScreen, button, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(plot, &release);
 }
 
@@ -105,13 +98,11 @@ void ShownForm::ThroughTheWindow(QEvent::Type type, QPointF position, Qt::MouseB
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval + 1;
     if (type == QEvent::MouseButtonPress) QTestPrivate::qtestMouseButtons.setFlag(button, true);
     if (type == QEvent::MouseButtonRelease) QTestPrivate::qtestMouseButtons.setFlag(button, false);
-    qt_handleMouseEvent(window, inWindow, window->mapToGlobal(inWindow), QTestPrivate::qtestMouseButtons, button,
-                        type, Qt::NoModifier, QTest::lastMouseTimestamp);
+    qt_handleMouseEvent(window, inWindow, window->mapToGlobal(inWindow), QTestPrivate::qtestMouseButtons, button, type,
+                        Qt::NoModifier, QTest::lastMouseTimestamp);
 }
 
-QImage ShownForm::ShownPlot() const {
-    return Picture1()->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
-}
+QImage ShownForm::ShownPlot() const { return Picture1()->grab().toImage().convertToFormat(QImage::Format_Grayscale8); }
 
 QStringList ShownForm::FieldTexts() const {
     QStringList texts;
