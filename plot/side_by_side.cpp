@@ -226,12 +226,6 @@ LaneSettings ReadSettings(const ParameterSheet& sheet, PlotCanvas& canvas) {
     return {ReadCoefficients(sheet), h, cx, cy, scale, StepsUpToLimit(stepLimit)};
 }
 
-// The button stays busy while a failed run is replayed.
-class HeldCaption final : public RunButtonCaption {
-public:
-    void SetCaption(std::string_view) override {}
-};
-
 }  // namespace
 
 void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std::span<const SeedOffsets> seeds,
@@ -243,8 +237,9 @@ void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std
         } catch (const Failure&) {
             // Which trace fails first, where, and what stays of the others,
             // is what one trace after another gives; failures are rare.
+            // The button stays busy while the run is replayed.
             restorePicture();
-            HeldCaption held;
+            SilentCaption held;
             const Portrait replay{portrait.sheet, canvas, held};
             for (const SeedOffsets& seed : seeds) TraceBothWays(replay, seed.dx, seed.dy);
         }
