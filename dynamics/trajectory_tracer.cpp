@@ -32,16 +32,9 @@ void Trace(const Portrait& portrait, double dx, double dy, double d) {
     const ParameterSheet& sheet = portrait.sheet;
     PlotCanvas& canvas = portrait.canvas;
 
-    const double stepLimit = ReadDouble(sheet, kStepLimitField);
-    const double h = ReadDouble(sheet, kStepField);
-    canvas.SetScaleHeight(ReadScale(sheet));
-    canvas.SetScaleWidth(ReadScale(sheet));
-    const float scale = canvas.GetScaleHeight();
-    const double cy = ReadDouble(sheet, kCentreYField);
-    const double cx = ReadDouble(sheet, kCentreXField);
-
-    const double x = cx + dx;
-    const double y = cy + dy;
+    const TraceSetup setup = ReadTraceSetup(sheet, canvas);
+    const double x = setup.cx + dx;
+    const double y = setup.cy + dy;
     ThrowOverflowUnlessFinite(x, y);
     const float canvasX = ToCanvasCoordinate(x);
     const float canvasY = ToCanvasCoordinate(-y);
@@ -51,7 +44,7 @@ void Trace(const Portrait& portrait, double dx, double dy, double d) {
     // the points that converting at every step would; it comes after the
     // seed so that a bad coefficient still fails with the seed drawn.
     const FieldCoefficients coefficients = ReadCoefficients(sheet);
-    const EulerSteps steps(coefficients, h, d, scale, cx, cy, stepLimit);
+    const EulerSteps steps(coefficients, setup.h, d, setup.scale, setup.cx, setup.cy, setup.stepLimit);
     if (auto* raster = dynamic_cast<RasterCanvas*>(&canvas)) {
         DrawSteps(steps, *raster, x, y, canvasX, canvasY);
     } else {
@@ -70,6 +63,18 @@ void TraceTrajectory(const Portrait& portrait, double dx, double dy, double dire
         throw;
     }
     portrait.runButton.SetCaption(kRunCaption);
+}
+
+TraceSetup ReadTraceSetup(const ParameterSheet& sheet, PlotCanvas& canvas) {
+    TraceSetup setup{};
+    setup.stepLimit = ReadDouble(sheet, kStepLimitField);
+    setup.h = ReadDouble(sheet, kStepField);
+    canvas.SetScaleHeight(ReadScale(sheet));
+    canvas.SetScaleWidth(ReadScale(sheet));
+    setup.scale = canvas.GetScaleHeight();
+    setup.cy = ReadDouble(sheet, kCentreYField);
+    setup.cx = ReadDouble(sheet, kCentreXField);
+    return setup;
 }
 
 void TraceBothWays(const Portrait& portrait, double dx, double dy) {

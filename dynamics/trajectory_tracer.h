@@ -45,6 +45,17 @@ void TraceTrajectory(const Portrait& portrait, double dx, double dy, double dire
 // Forwards, then backwards, from the same seed.
 void TraceBothWays(const Portrait& portrait, double dx, double dy);
 
+// What a trace reads when it starts, before its seed, in its order: the step
+// limit, the step, the scale (set on the canvas as height and width and read
+// back), the centre's y, then its x. Traces stepped side by side read it
+// once for all, as each would read the same.
+struct TraceSetup {
+    double stepLimit, h;
+    float scale;
+    double cx, cy;
+};
+TraceSetup ReadTraceSetup(const ParameterSheet& sheet, PlotCanvas& canvas);
+
 // A seed as TraceBothWays takes it: offsets from the centre.
 struct SeedOffsets {
     double dx, dy;

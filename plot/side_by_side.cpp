@@ -216,14 +216,8 @@ std::int64_t Count(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
 
 // What each trace reads, in the order a trace reads it; the same for all.
 LaneSettings ReadSettings(const ParameterSheet& sheet, PlotCanvas& canvas) {
-    const double stepLimit = ReadDouble(sheet, kStepLimitField);
-    const double h = ReadDouble(sheet, kStepField);
-    canvas.SetScaleHeight(ReadScale(sheet));
-    canvas.SetScaleWidth(ReadScale(sheet));
-    const float scale = canvas.GetScaleHeight();
-    const double cy = ReadDouble(sheet, kCentreYField);
-    const double cx = ReadDouble(sheet, kCentreXField);
-    return {ReadCoefficients(sheet), h, cx, cy, scale, StepsUpToLimit(stepLimit)};
+    const TraceSetup s = ReadTraceSetup(sheet, canvas);
+    return {ReadCoefficients(sheet), s.h, s.cx, s.cy, s.scale, StepsUpToLimit(s.stepLimit)};
 }
 
 }  // namespace

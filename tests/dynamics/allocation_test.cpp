@@ -34,22 +34,6 @@ void operator delete(void* p, std::size_t) noexcept { Release(p); }
 namespace cordalia {
 namespace {
 
-long AllocationsOfOneTrace(const char* stepLimit) {
-    ParameterSheet sheet;
-    sheet.SetText(kStepLimitField, stepLimit);
-    sheet.SetText(kStepField, "0,0001");
-    RasterCanvas canvas(533, 533);
-    testing::RecordingCaption caption;
-    caption.captions.reserve(4);
-    const long before = allocations;
-    TraceTrajectory(Portrait{sheet, canvas, caption}, 0.3, 0.2, +1.0);
-    return allocations - before;
-}
-
-TEST(TraceTrajectory, AllocatesNothingPerStep) {
-    EXPECT_EQ(AllocationsOfOneTrace("10"), AllocationsOfOneTrace("200000"));
-}
-
 template <typename Action>
 long AllocationsOf(const char* stepLimit, Action action) {
     ParameterSheet sheet;
@@ -61,6 +45,11 @@ long AllocationsOf(const char* stepLimit, Action action) {
     const long before = allocations;
     action(Portrait{sheet, canvas, caption});
     return allocations - before;
+}
+
+TEST(TraceTrajectory, AllocatesNothingPerStep) {
+    const auto trace = [](const Portrait& portrait) { TraceTrajectory(portrait, 0.3, 0.2, +1.0); };
+    EXPECT_EQ(AllocationsOf("10", trace), AllocationsOf("200000", trace));
 }
 
 class SideBySide : public ::testing::TestWithParam<LaneCode> {

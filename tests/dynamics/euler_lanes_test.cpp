@@ -17,6 +17,7 @@
 #include "dynamics/failure.h"
 #include "dynamics/lane_code.h"
 #include "dynamics/parameter_fields.h"
+#include "tests/support/portrait_cases.h"
 
 namespace cordalia {
 namespace {
@@ -139,34 +140,9 @@ struct Sheet {
 
 const Sheet kSheets[] = {
     {"default_sheet", {}},
-    {"van_der_pol",
-     {{FieldId::Text1, "0"},
-      {FieldId::Text3, "1"},
-      {FieldId::Text20, "0"},
-      {FieldId::Text25, "0"},
-      {FieldId::Text2, "-1"},
-      {FieldId::Text4, "1"},
-      {FieldId::Text19, "-1"},
-      {FieldId::Text21, "0"},
-      {kStepField, "0,001"},
-      {kStepLimitField, "20000"}}},
+    {"van_der_pol", testing::kVanDerPolTexts},
     {"long_segments", {{kStepField, "0,02"}, {kStepLimitField, "400"}}},
-    // ẋ = x², ẏ = 1/2 from centre x 0,3: the seeds' forward and backward
-    // traces escape after very different numbers of steps, or never.
-    {"staggered_escapes",
-     {{FieldId::Text1, "0"},
-      {FieldId::Text3, "0"},
-      {FieldId::Text10, "1"},
-      {FieldId::Text20, "0"},
-      {FieldId::Text25, "0"},
-      {FieldId::Text16, "0,5"},
-      {FieldId::Text2, "0"},
-      {FieldId::Text4, "0"},
-      {FieldId::Text19, "0"},
-      {FieldId::Text21, "0"},
-      {kCentreXField, "0,3"},
-      {kStepField, "0,01"},
-      {kStepLimitField, "3000"}}},
+    {"staggered_escapes", testing::kStaggeredEscapeTexts},
     {"negative_step", {{kStepField, "-0,0005"}, {kStepLimitField, "3000"}}},
     {"zero_step", {{kStepField, "0"}, {kStepLimitField, "50"}}},
     {"limit_zero", {{kStepLimitField, "0"}}},

@@ -22,6 +22,21 @@ struct PortraitCase {
 
 inline std::ostream& operator<<(std::ostream& out, const PortraitCase& c) { return out << c.name; }
 
+// ẋ = y, ẏ = -x + y - x²y: the Van der Pol oscillator, whose curves wind
+// onto one limit cycle; many steps, most of them inside a pixel.
+inline const std::vector<std::pair<FieldId, const char*>> kVanDerPolTexts = {
+    {FieldId::Text1, "0"},  {FieldId::Text3, "1"},     {FieldId::Text20, "0"},  {FieldId::Text25, "0"},
+    {FieldId::Text2, "-1"}, {FieldId::Text4, "1"},     {FieldId::Text19, "-1"}, {FieldId::Text21, "0"},
+    {kStepField, "0,001"},  {kStepLimitField, "20000"}};
+
+// ẋ = x², ẏ = 1/2 from centre x 0,3: the seeds' forward and backward traces
+// escape after very different numbers of steps, or never.
+inline const std::vector<std::pair<FieldId, const char*>> kStaggeredEscapeTexts = {
+    {FieldId::Text1, "0"},    {FieldId::Text3, "0"},    {FieldId::Text10, "1"}, {FieldId::Text20, "0"},
+    {FieldId::Text25, "0"},   {FieldId::Text16, "0,5"}, {FieldId::Text2, "0"},  {FieldId::Text4, "0"},
+    {FieldId::Text19, "0"},   {FieldId::Text21, "0"},   {kCentreXField, "0,3"}, {kStepField, "0,01"},
+    {kStepLimitField, "3000"}};
+
 inline const std::vector<PortraitCase>& FastPathPortraits() {
     static const std::vector<PortraitCase> cases = {
         {"default_sheet", {{kStepLimitField, "3000"}}, std::nullopt},
