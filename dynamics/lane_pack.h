@@ -51,7 +51,14 @@ struct VectorPack {
     // A comparison's result: all ones in a lane where it holds, zero elsewhere.
     using Mask = typename VectorTypes<kLanes>::Mask;
 
-    CORDALIA_LANE_INLINE static Value Broadcast(double v) { return Value{} + v; }
+    // Spelt out lane by lane: adding v to zeros would turn -0 into +0.
+    CORDALIA_LANE_INLINE static Value Broadcast(double v) {
+        if constexpr (kLanes == 2) {
+            return Value{v, v};
+        } else {
+            return Value{v, v, v, v};
+        }
+    }
     CORDALIA_LANE_INLINE static Value Load(const double* from) {
         Value v;
         std::memcpy(&v, from, sizeof v);

@@ -149,6 +149,10 @@ const Sheet kSheets[] = {
     {"limit_negative", {{kStepLimitField, "-5"}}},
     {"limit_1_5", {{kStepLimitField, "1,5"}}},
     {"limit_2_5", {{kStepLimitField, "2,5"}}},
+    // The centre seed at (-0, -0) and a step of -0: each step adds a zero
+    // whose sign decides the sign of the new coordinates.
+    {"signed_zeros",
+     {{kScaleField, "-6"}, {kCentreXField, "-0"}, {kCentreYField, "-0"}, {kStepField, "-0"}, {kStepLimitField, "5"}}},
     // |S + cx| = 0: every trace escapes at its first step.
     {"zero_escape_bound", {{kCentreXField, "-10"}}},
 };
