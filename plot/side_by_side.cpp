@@ -35,7 +35,9 @@ using lanes::VectorPack;
 // Draws each lane's trace as a chain on the raster. The calm box of a lane
 // is the plane points that ToCanvasCoordinate rounds into the quiet box of
 // its chain (RasterCanvas::QuietBox), so the lanes' one comparison settles
-// most steps, and only a point that leaves it is drawn, lane by lane.
+// most steps, and only a point that leaves it is drawn, lane by lane. A
+// chain in a pixel heading into black pixels has the box of that run of
+// them instead (BlackRunBox), where nothing new is painted either.
 //
 // A quiet box is a pixel's column and row, or a side beyond the area, each
 // bounded by two of the positions 0, 1, …, W - 1, the edge W, and the far
@@ -55,8 +57,16 @@ public:
 
     PlaneBox Reach(int, double x, double y, double oldX, double oldY) {
         // The old point was rounded the same way when it was reached.
-        return CalmBox(canvas_.ExtendChain(ToCanvasCoordinate(x), ToCanvasCoordinate(-y), ToCanvasCoordinate(oldX),
-                                           ToCanvasCoordinate(-oldY)));
+        const RasterCanvas::QuietBox quiet = canvas_.ExtendChain(ToCanvasCoordinate(x), ToCanvasCoordinate(-y),
+                                                                 ToCanvasCoordinate(oldX), ToCanvasCoordinate(-oldY));
+        if (IsPixel(quiet)) {
+            // The way the chain moves, in pixels.
+            const double du = (x - oldX) * mapping_.pixelsPerUnitX, dv = (oldY - y) * mapping_.pixelsPerUnitY;
+            const Heading heading = std::fabs(du) >= std::fabs(dv) ? (du >= 0.0 ? Heading::Right : Heading::Left)
+                                                                   : (dv >= 0.0 ? Heading::Down : Heading::Up);
+            if (const std::optional<PlaneBox> run = BlackRunBox(quiet.column, quiet.row, heading)) return *run;
+        }
+        return CalmBox(quiet);
     }
 
 private:
@@ -66,13 +76,17 @@ private:
     // One axis of the canvas, for the plane coordinate w whose canvas
     // coordinate is the single nearest w (x itself, and -y).
     struct Axis {
-        Axis(int pixels, bool isX, bool increasing)
-            : alongX(isX),
+        Axis(int count, bool isX, bool increasing)
+            : pixels(count),
+              beyondEdge(std::nextafter(static_cast<double>(count), INFINITY)),
+              alongX(isX),
               grows(increasing),
-              edges(static_cast<std::size_t>(pixels) + 3, NAN),
-              spans(static_cast<std::size_t>(pixels) + 3, DoubleRange{NAN, NAN}) {}
-        bool alongX;  // u, else v
-        bool grows;   // the position grows with the coordinate
+              edges(static_cast<std::size_t>(count) + 3, NAN),
+              spans(static_cast<std::size_t>(count) + 3, DoubleRange{NAN, NAN}) {}
+        int pixels;
+        double beyondEdge;  // the double just above the edge W
+        bool alongX;        // u, else v
+        bool grows;         // the position grows with the coordinate
         // By bound: -far, 0, 1, …, W - 1, the edge, far. The least w whose
         // position has crossed the bound (RasterCanvas::PixelMapping), +∞
         // when none has.
@@ -89,6 +103,62 @@ private:
         const DoubleRange minusY =
             Span(rows_, quiet.row, quiet.low.v, quiet.high.v, [this](double t) { return mapping_.FirstYCrossing(t); });
         return {x, {-minusY.high, -minusY.low}};
+    }
+
+    bool IsPixel(const RasterCanvas::QuietBox& quiet) const {
+        return quiet.column >= 0 && quiet.column < canvas_.Width() && quiet.row >= 0 && quiet.row < canvas_.Height();
+    }
+
+    enum class Heading { Left, Right, Up, Down };
+
+    // A chain whose last point is in a pixel paints nothing new while its
+    // points stay in that pixel or in the black pixels next to it in line,
+    // along the row or column it heads along: the segment between any two
+    // of them paints only pixels of that run. A curve that goes round a
+    // cycle again, or along a line already drawn, then crosses several
+    // pixels without a look alone. None when the next pixel ahead is white.
+    std::optional<PlaneBox> BlackRunBox(int column, int row, Heading heading) {
+        constexpr int kLongestRun = 16;  // pixels looked at ahead
+        int left = column, right = column, top = row, bottom = row;
+        switch (heading) {
+        case Heading::Left:
+            while (left > 0 && column - left < kLongestRun && canvas_.IsBlack(left - 1, row)) --left;
+            break;
+        case Heading::Right:
+            while (right + 1 < canvas_.Width() && right - column < kLongestRun && canvas_.IsBlack(right + 1, row)) {
+                ++right;
+            }
+            break;
+        case Heading::Up:
+            while (top > 0 && row - top < kLongestRun && canvas_.IsBlack(column, top - 1)) --top;
+            break;
+        case Heading::Down:
+            while (bottom + 1 < canvas_.Height() && bottom - row < kLongestRun && canvas_.IsBlack(column, bottom + 1)) {
+                ++bottom;
+            }
+            break;
+        }
+        if (left == right && top == bottom) return std::nullopt;
+        const DoubleRange x =
+            SpanOfPixels(columns_, left, right, [this](double t) { return mapping_.FirstXCrossing(t); });
+        const DoubleRange minusY =
+            SpanOfPixels(rows_, top, bottom, [this](double t) { return mapping_.FirstYCrossing(t); });
+        return PlaneBox{x, {-minusY.high, -minusY.low}};
+    }
+
+    // The range of w whose positions lie in the pixels first to last of an
+    // axis: the spans of neighbouring pixels meet, so the union of the two
+    // ends' spans.
+    template <typename Crossing>
+    DoubleRange SpanOfPixels(Axis& axis, int first, int last, Crossing&& crossing) {
+        const auto one = [&](int pixel) {
+            // The last pixel reaches up to and including the edge.
+            const double beyond = pixel + 1 < axis.pixels ? pixel + 1.0 : axis.beyondEdge;
+            return Span(axis, pixel, pixel, beyond, crossing);
+        };
+        const DoubleRange a = one(first), b = one(last);
+        if (a.Empty() || b.Empty()) return kEmpty;
+        return {std::min(a.low, b.low), std::max(a.high, b.high)};
     }
 
     // The range of w whose positions lie in [low, high), the bounds of span

@@ -11,6 +11,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dynamics/failure.h"
@@ -142,7 +143,19 @@ std::vector<PortraitCase> LanePortraits() {
         texts.emplace_back(id, text);
         return texts;
     };
+    // Only ẋ = 1, or only ẏ = 1: the middle row (column) of seeds runs
+    // along the axis drawn first, each trace then along its own row (column).
+    std::vector<std::pair<FieldId, const char*>> alongX, alongY;
+    for (const FieldId id : kPFields) alongX.emplace_back(id, "0");
+    for (const FieldId id : kQFields) alongX.emplace_back(id, "0");
+    alongY = alongX;
+    alongX.emplace_back(FieldId::Text17, "1");
+    alongY.emplace_back(FieldId::Text16, "1");
+    alongX.emplace_back(kStepLimitField, "1000");
+    alongY.emplace_back(kStepLimitField, "1000");
     return {
+        {"along_the_x_axis", alongX, std::nullopt},
+        {"along_the_y_axis", alongY, std::nullopt},
         {"van_der_pol", testing::kVanDerPolTexts, std::nullopt},
         {"staggered_escapes", testing::kStaggeredEscapeTexts, std::nullopt},
         {"negative_step", {{kStepField, "-0,0005"}, {kStepLimitField, "3000"}}, std::nullopt},
@@ -168,6 +181,13 @@ std::vector<SideBySideCase> AllCases() {
         for (const int pixels : {533, 1066, 800, 437}) {
             for (const PortraitCase& portrait : {portraits[0], portraits[3]}) {
                 cases.push_back({code, portrait, pixels, gridThenPress});
+            }
+        }
+        // Curves that run along black pixels, over many of them.
+        for (const PortraitCase& portrait : LanePortraits()) {
+            if (std::string_view(portrait.name).starts_with("along_the_") ||
+                portrait.name == std::string_view("van_der_pol")) {
+                cases.push_back({code, portrait, 533, gridThenPress});
             }
         }
     }
