@@ -60,11 +60,16 @@ public:
         const RasterCanvas::QuietBox quiet = canvas_.ExtendChain(ToCanvasCoordinate(x), ToCanvasCoordinate(-y),
                                                                  ToCanvasCoordinate(oldX), ToCanvasCoordinate(-oldY));
         if (IsPixel(quiet)) {
-            // The way the chain moves, in pixels.
+            // The way the chain moves, in pixels, and the pixel next to its
+            // own that way.
             const double du = (x - oldX) * mapping_.pixelsPerUnitX, dv = (oldY - y) * mapping_.pixelsPerUnitY;
-            const Heading heading = std::fabs(du) >= std::fabs(dv) ? (du >= 0.0 ? Heading::Right : Heading::Left)
-                                                                   : (dv >= 0.0 ? Heading::Down : Heading::Up);
-            if (const std::optional<PlaneBox> run = BlackRunBox(quiet.column, quiet.row, heading)) return *run;
+            const bool alongRow = std::fabs(du) >= std::fabs(dv);
+            const int step = (alongRow ? du : dv) >= 0.0 ? 1 : -1;
+            const int column = quiet.column + (alongRow ? step : 0), row = quiet.row + (alongRow ? 0 : step);
+            if (column >= 0 && column < canvas_.Width() && row >= 0 && row < canvas_.Height() &&
+                canvas_.IsBlack(column, row)) [[unlikely]] {
+                return BlackRunBox(quiet.column, quiet.row, alongRow, step);
+            }
         }
         return CalmBox(quiet);
     }
@@ -109,41 +114,28 @@ private:
         return quiet.column >= 0 && quiet.column < canvas_.Width() && quiet.row >= 0 && quiet.row < canvas_.Height();
     }
 
-    enum class Heading { Left, Right, Up, Down };
-
     // A chain whose last point is in a pixel paints nothing new while its
     // points stay in that pixel or in the black pixels next to it in line,
-    // along the row or column it heads along: the segment between any two
-    // of them paints only pixels of that run. A curve that goes round a
-    // cycle again, or along a line already drawn, then crosses several
-    // pixels without a look alone. None when the next pixel ahead is white.
-    std::optional<PlaneBox> BlackRunBox(int column, int row, Heading heading) {
+    // along the row or column it heads along (one pixel a step that way):
+    // the segment between any two of them paints only pixels of that run. A
+    // curve that goes round a cycle again, or along a line already drawn,
+    // then crosses several pixels without a look alone. The next pixel
+    // ahead is black.
+    PlaneBox BlackRunBox(int column, int row, bool alongRow, int step) {
         constexpr int kLongestRun = 16;  // pixels looked at ahead
-        int left = column, right = column, top = row, bottom = row;
-        switch (heading) {
-        case Heading::Left:
-            while (left > 0 && column - left < kLongestRun && canvas_.IsBlack(left - 1, row)) --left;
-            break;
-        case Heading::Right:
-            while (right + 1 < canvas_.Width() && right - column < kLongestRun && canvas_.IsBlack(right + 1, row)) {
-                ++right;
-            }
-            break;
-        case Heading::Up:
-            while (top > 0 && row - top < kLongestRun && canvas_.IsBlack(column, top - 1)) --top;
-            break;
-        case Heading::Down:
-            while (bottom + 1 < canvas_.Height() && bottom - row < kLongestRun && canvas_.IsBlack(column, bottom + 1)) {
-                ++bottom;
-            }
-            break;
+        const int size = alongRow ? canvas_.Width() : canvas_.Height();
+        int from = alongRow ? column : row, to = from;
+        for (int next = to + step; next >= 0 && next < size && (next - from) * step <= kLongestRun; next += step) {
+            if (!(alongRow ? canvas_.IsBlack(next, row) : canvas_.IsBlack(column, next))) break;
+            to = next;
         }
-        if (left == right && top == bottom) return std::nullopt;
-        const DoubleRange x =
-            SpanOfPixels(columns_, left, right, [this](double t) { return mapping_.FirstXCrossing(t); });
-        const DoubleRange minusY =
-            SpanOfPixels(rows_, top, bottom, [this](double t) { return mapping_.FirstYCrossing(t); });
-        return PlaneBox{x, {-minusY.high, -minusY.low}};
+        if (step < 0) std::swap(from, to);
+        const auto x = [this](double t) { return mapping_.FirstXCrossing(t); };
+        const auto y = [this](double t) { return mapping_.FirstYCrossing(t); };
+        const DoubleRange columns =
+            alongRow ? SpanOfPixels(columns_, from, to, x) : SpanOfPixels(columns_, column, column, x);
+        const DoubleRange minusY = alongRow ? SpanOfPixels(rows_, row, row, y) : SpanOfPixels(rows_, from, to, y);
+        return {columns, {-minusY.high, -minusY.low}};
     }
 
     // The range of w whose positions lie in the pixels first to last of an
