@@ -56,15 +56,16 @@ public:
     }
 
     PlaneBox Reach(int, double x, double y, double oldX, double oldY) {
+        // The way the chain moves, in pixels; worked out first, so that no
+        // double has to outlive the canvas's drawing of the segment.
+        const double du = (x - oldX) * mapping_.pixelsPerUnitX, dv = (oldY - y) * mapping_.pixelsPerUnitY;
+        const bool alongRow = std::fabs(du) >= std::fabs(dv);
+        const int step = (alongRow ? du : dv) >= 0.0 ? 1 : -1;
         // The old point was rounded the same way when it was reached.
         const RasterCanvas::QuietBox quiet = canvas_.ExtendChain(ToCanvasCoordinate(x), ToCanvasCoordinate(-y),
                                                                  ToCanvasCoordinate(oldX), ToCanvasCoordinate(-oldY));
         if (IsPixel(quiet)) {
-            // The way the chain moves, in pixels, and the pixel next to its
-            // own that way.
-            const double du = (x - oldX) * mapping_.pixelsPerUnitX, dv = (oldY - y) * mapping_.pixelsPerUnitY;
-            const bool alongRow = std::fabs(du) >= std::fabs(dv);
-            const int step = (alongRow ? du : dv) >= 0.0 ? 1 : -1;
+            // The pixel next to the chain's own, the way it moves.
             const int column = quiet.column + (alongRow ? step : 0), row = quiet.row + (alongRow ? 0 : step);
             if (column >= 0 && column < canvas_.Width() && row >= 0 && row < canvas_.Height() &&
                 canvas_.IsBlack(column, row)) [[unlikely]] {
