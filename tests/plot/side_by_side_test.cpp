@@ -143,8 +143,8 @@ std::vector<PortraitCase> LanePortraits() {
         texts.emplace_back(id, text);
         return texts;
     };
-    // Only ẋ = 1, or only ẏ = 1: the middle row (column) of seeds runs
-    // along the axis drawn first, each trace then along its own row (column).
+    // Only ẋ = 1, or only ẏ = 1: the traces of a row (column) of seeds run
+    // over each other's pixels, and those of the middle one over the axis.
     std::vector<std::pair<FieldId, const char*>> alongX, alongY;
     for (const FieldId id : kPFields) alongX.emplace_back(id, "0");
     for (const FieldId id : kQFields) alongX.emplace_back(id, "0");
