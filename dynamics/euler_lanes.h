@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -56,6 +58,19 @@ inline DoubleRange UnescapedRange(double centre, double bound) {
     if (!low) return {kFar, -kFar};
     return {*low, beyond ? NextBelow(*beyond) : kFar};
 }
+
+// A painter's pixels, handed to lanes that paint their simple steps
+// themselves: a step from a painted pixel of the followed part of the area
+// to one of its eight neighbours, or to itself, paints just the new pixel,
+// and a step over more pixels to another of the part paints the line
+// between the two, which needs no clipping.
+struct LanePixels {
+    std::uint8_t* pixels;  // rows of stride bytes, black 0
+    std::int32_t stride;
+    std::int32_t spare;                                       // the offset of a byte that is no pixel
+    double left, top, perUnitX, perUnitY;                     // the canvas's mapping of singles
+    std::int32_t firstColumn, lastColumn, firstRow, lastRow;  // the followed part
+};
 
 namespace lanes {
 
@@ -113,6 +128,12 @@ public:
     // Traces them all; returns the steps taken, counted as EulerSteps::Run
     // counts them.
     CORDALIA_LANE_INLINE std::int64_t Run() {
+        if constexpr (requires(Painter & p) {
+                          p.Followed(PlaneBox{});
+                          typename Pack::Index;
+                      }) {
+            if (const std::optional<LanePixels> pixels = painter_.Followed(unescaped_)) return Follow(*pixels);
+        }
         const FieldTerms<Value> c{Broadcast<Pack>(settings_.coefficients.p), Broadcast<Pack>(settings_.coefficients.q)};
         const Value h = Pack::Broadcast(settings_.h);
 
@@ -185,6 +206,223 @@ public:
     }
 
 private:
+    // The lanes for a painter that paints their simple steps itself (see
+    // LanePixels): besides the comparison with its box, each lane keeps the
+    // pixel of its point, and a point in a neighbouring pixel (or the same)
+    // is painted there, with no look. Working out a pixel takes longer than
+    // a comparison, so each turn looks at the points that the turn before
+    // reached while it steps them on: the next step does not wait for the
+    // look. A turn whose look finds a lane that needs more settles it and
+    // steps again.
+    CORDALIA_LANE_INLINE std::int64_t Follow(const LanePixels& pixels) {
+        using Index = typename Pack::Index;
+        const FieldTerms<Value> c{Broadcast<Pack>(settings_.coefficients.p), Broadcast<Pack>(settings_.coefficients.q)};
+        const Value h = Pack::Broadcast(settings_.h);
+        const Value left = Pack::Broadcast(pixels.left), top = Pack::Broadcast(pixels.top);
+        const Value perUnitX = Pack::Broadcast(pixels.perUnitX), perUnitY = Pack::Broadcast(pixels.perUnitY);
+        const Index firstColumn = Pack::BroadcastIndex(pixels.firstColumn);
+        const Index columnSpan = Pack::BroadcastIndex(pixels.lastColumn - pixels.firstColumn);
+        const Index firstRow = Pack::BroadcastIndex(pixels.firstRow);
+        const Index rowSpan = Pack::BroadcastIndex(pixels.lastRow - pixels.firstRow);
+        const Index stride = Pack::BroadcastIndex(pixels.stride), spare = Pack::BroadcastIndex(pixels.spare);
+        std::uint8_t* const base = pixels.pixels;
+
+        // The pixels that the simple steps paint, written a batch of turns at
+        // a time: to the compiler a byte written could be any object, and
+        // after each it would load again all that the loop keeps in memory.
+        constexpr int kTurnsABatch = 64;
+        alignas(64) std::int32_t painted[kTurnsABatch * kLanes];
+        int filled = 0;
+        const auto paint = [&] {
+            std::uint8_t* const to = base;
+            const int count = filled;
+            filled = 0;
+            for (int i = 0; i < count; ++i) to[painted[i]] = 0;
+        };
+
+        for (int lane = 0; lane < kLanes; ++lane) Start(lane);
+        // x: the points after now_ steps; oldX: those one step before.
+        Value x[kPacks], y[kPacks], d[kPacks], oldX[kPacks], oldY[kPacks], nextX[kPacks], nextY[kPacks];
+        // The pixel of each lane's point, and whether the lane is followed
+        // there: active, in the followed part, the pixel painted.
+        Index column[kPacks], row[kPacks], followed[kPacks];
+        const auto locate = [&](Value px, Value py, Index& cc, Index& ww) {
+            cc = Pack::Truncated((Pack::ThroughSingle(px) - left) * perUnitX);
+            ww = Pack::Truncated((Pack::ThroughSingle(-py) - top) * perUnitY);
+            return Pack::Within(cc, firstColumn, columnSpan) & Pack::Within(ww, firstRow, rowSpan);
+        };
+        const auto load = [&] {
+            paint();
+            ForEachPack<kPacks>([&](auto r) {
+                const int first = r * Pack::kWidth;
+                x[r] = Pack::Load(x_ + first);
+                y[r] = Pack::Load(y_ + first);
+                d[r] = Pack::Load(d_ + first);
+                // Each point here has been looked at, or is a trace's start:
+                // looked at again, it is its own old point, and a segment to
+                // itself paints only its pixel, which it has.
+                oldX[r] = x[r];
+                oldY[r] = y[r];
+                followed[r] = locate(x[r], y[r], column[r], row[r]) & Pack::IndexOf(d[r] != Pack::Broadcast(0.0));
+                for (int i = 0; i < Pack::kWidth; ++i) {
+                    if (followed[r][i] != 0 && base[row[r][i] * pixels.stride + column[r][i]] != 0) followed[r][i] = 0;
+                }
+            });
+        };
+        const auto step = [&] {
+            ForEachPack<kPacks>([&](auto r) {
+                const FieldValueOf<Value> f = EvaluateField(c, x[r], y[r]);
+                nextX[r] = x[r] + (f.p * h) * d[r];
+                nextY[r] = y[r] + (f.q * h) * d[r];
+            });
+        };
+        // Looks at the points x: the lanes that need the painter, and those
+        // that jumped from a followed pixel over others to a followed one,
+        // as bits.
+        struct Looked {
+            unsigned unsettled, jumped;
+        };
+        Index jumpedFromColumn[kPacks], jumpedFromRow[kPacks];
+        // Following costs every lane its pixel each turn, while the boxes
+        // alone cost nothing as long as the lanes stay in them (a pixel many
+        // steps wide, a curve drawn over again). So the lanes follow only
+        // while their boxes keep sending them to the painter: kBusyLooks
+        // lanes within kBoxTurns turns; after kFollowTurns they try the boxes
+        // again.
+        constexpr int kBoxTurns = 64, kBusyLooks = 16, kFollowTurns = 1024;
+        constexpr unsigned kAll = (1u << kLanes) - 1;
+        int turnsLeft = kBoxTurns, looks = 0;
+        bool following = false;
+        const auto look = [&] {
+            unsigned calmBits = 0, jumpBits = 0;
+            ForEachPack<kPacks>([&](auto r) {
+                const int first = r * Pack::kWidth;
+                // A NaN is in no box.
+                const Mask inBox = (x[r] >= Pack::Load(lowX_ + first)) & (x[r] <= Pack::Load(highX_ + first)) &
+                                   (y[r] >= Pack::Load(lowY_ + first)) & (y[r] <= Pack::Load(highY_ + first));
+                if (!following) {
+                    calmBits |= Pack::Lanes(inBox) << first;
+                    return;
+                }
+                Index cc, ww;
+                const Index in = locate(x[r], y[r], cc, ww);
+                const Index stays = in & followed[r];
+                const Index near = Pack::Near(cc, column[r]) & Pack::Near(ww, row[r]);
+                const Index simple = stays & near;
+                jumpBits |= (Pack::IndexLanes(stays) & ~Pack::IndexLanes(near)) << first;
+                jumpedFromColumn[r] = column[r];
+                jumpedFromRow[r] = row[r];
+                followed[r] = stays;
+                column[r] = cc;
+                row[r] = ww;
+                // A lane that stays in its pixel paints nothing new: the spare
+                // byte takes its write, and the picture's lines stay in the
+                // cache for the lanes that move.
+                const Index moved = simple & ~((cc == jumpedFromColumn[r]) & (ww == jumpedFromRow[r]));
+                const Index offsets = Pack::SelectIndex(moved, ww * stride + cc, spare);
+                std::memcpy(painted + filled + first, &offsets, sizeof offsets);
+                calmBits |= (Pack::Lanes(inBox) | Pack::IndexLanes(simple)) << first;
+            });
+            if (following) {
+                filled += kLanes;
+                if (filled == kTurnsABatch * kLanes) paint();
+            }
+            return Looked{~(calmBits | jumpBits) & kAll, jumpBits};
+        };
+        painter_.Follow(false);
+        // A jump is joined as the painter joins two pixels inside.
+        const auto join = [&](unsigned jumped) {
+            for (; jumped != 0; jumped &= jumped - 1) {
+                const int lane = std::countr_zero(jumped), r = lane / Pack::kWidth, i = lane % Pack::kWidth;
+                painter_.Join(column[r][i], row[r][i], jumpedFromColumn[r][i], jumpedFromRow[r][i]);
+            }
+        };
+        // Settles the lanes that need more; whether any took another trace.
+        const auto settle = [&](unsigned unsettled) {
+            paint();
+            ForEachPack<kPacks>([&](auto r) {
+                const int first = r * Pack::kWidth;
+                Pack::Store(x_ + first, x[r]);
+                Pack::Store(y_ + first, y[r]);
+                Pack::Store(oldX_ + first, oldX[r]);
+                Pack::Store(oldY_ + first, oldY[r]);
+            });
+            bool restarted = false;
+            for (; unsettled != 0; unsettled &= unsettled - 1) {
+                restarted = Settle(std::countr_zero(unsettled)) || restarted;
+            }
+            load();
+            return restarted;
+        };
+
+        load();
+        for (;;) {
+            std::int64_t end = NextEnd();
+            if (end == kIdle) {
+                paint();
+                return steps_;
+            }
+            while (now_ < end) {
+                step();
+                const Looked looked = look();
+                unsigned unsettled = looked.unsettled;
+                bool counted = true;
+                if (--turnsLeft == 0) [[unlikely]] {
+                    if (following) {
+                        // The boxes alone again: every lane takes its box.
+                        following = false;
+                        painter_.Follow(false);
+                        unsettled = kAll;
+                        counted = false;
+                    }
+                    looks = 0;
+                    turnsLeft = kBoxTurns;
+                }
+                if ((unsettled | looked.jumped) != 0) [[unlikely]] {
+                    join(looked.jumped);
+                    if (unsettled != 0) {
+                        if (counted && !following && (looks += std::popcount(unsettled)) >= kBusyLooks) {
+                            following = true;
+                            painter_.Follow(true);
+                            turnsLeft = kFollowTurns;
+                        }
+                        if (settle(unsettled)) {
+                            end = NextEnd();
+                            if (end == kIdle) {
+                                paint();
+                                return steps_;
+                            }
+                        }
+                        step();
+                    }
+                }
+                ForEachPack<kPacks>([&](auto r) {
+                    oldX[r] = x[r];
+                    oldY[r] = y[r];
+                    x[r] = nextX[r];
+                    y[r] = nextY[r];
+                });
+                ++now_;
+            }
+            // The last points of the traces that end here.
+            if (const Looked looked = look(); (looked.unsettled | looked.jumped) != 0) {
+                join(looked.jumped);
+                if (looked.unsettled != 0) settle(looked.unsettled);
+            }
+            ForEachPack<kPacks>([&](auto r) {
+                Pack::Store(x_ + r * Pack::kWidth, x[r]);
+                Pack::Store(y_ + r * Pack::kWidth, y[r]);
+            });
+            for (int lane = 0; lane < kLanes; ++lane) {
+                if (end_[lane] == now_) {
+                    steps_ += settings_.steps;
+                    Start(lane);
+                }
+            }
+            load();
+        }
+    }
+
     static constexpr std::int64_t kIdle = std::numeric_limits<std::int64_t>::max();
 
     CORDALIA_LANE_INLINE void Keep(int lane, const PlaneBox& box) {

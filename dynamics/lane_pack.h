@@ -37,11 +37,17 @@ template <>
 struct VectorTypes<2> {
     using Value = double __attribute__((vector_size(16)));
     using Mask = std::int64_t __attribute__((vector_size(16)));
+    using Single = float __attribute__((vector_size(8)));
+    using Index = std::int32_t __attribute__((vector_size(8)));
+    using Count = std::uint32_t __attribute__((vector_size(8)));
 };
 template <>
 struct VectorTypes<4> {
     using Value = double __attribute__((vector_size(32)));
     using Mask = std::int64_t __attribute__((vector_size(32)));
+    using Single = float __attribute__((vector_size(16)));
+    using Index = std::int32_t __attribute__((vector_size(16)));
+    using Count = std::uint32_t __attribute__((vector_size(16)));
 };
 
 template <int kLanes>
@@ -65,6 +71,63 @@ struct VectorPack {
         return v;
     }
     CORDALIA_LANE_INLINE static void Store(double* to, Value v) { std::memcpy(to, &v, sizeof v); }
+    // Each lane rounded to the nearest single, as a conversion to float
+    // rounds, and back.
+    CORDALIA_LANE_INLINE static Value ThroughSingle(Value v) {
+        using Single = typename VectorTypes<kLanes>::Single;
+        // Widened lane by lane: GCC splits a widening conversion of the whole
+        // vector in two, and that is what it makes one instruction of.
+        const Single s = __builtin_convertvector(v, Single);
+        if constexpr (kLanes == 2) {
+            return Value{s[0], s[1]};
+        } else {
+            return Value{s[0], s[1], s[2], s[3]};
+        }
+    }
+    // Pixel positions and offsets, one 32-bit integer a lane, and masks of
+    // them (all ones in a lane where a test holds). Only these vectors have
+    // them: the plain arrays follow no pixels.
+    using Index = typename VectorTypes<kLanes>::Index;
+    // Each lane toward zero, clamped first to [-1, 2^30] (a NaN to -1), so
+    // that every lane's conversion is defined.
+    CORDALIA_LANE_INLINE static Index Truncated(Value v) {
+        const Value low = Broadcast(-1.0), high = Broadcast(0x1p30);
+        v = v > low ? v : low;
+        v = v < high ? v : high;
+        return __builtin_convertvector(v, Index);
+    }
+    CORDALIA_LANE_INLINE static Index BroadcastIndex(std::int32_t i) {
+        if constexpr (kLanes == 2) {
+            return Index{i, i};
+        } else {
+            return Index{i, i, i, i};
+        }
+    }
+    // Where first <= a <= first + span, as unsigned numbers do it.
+    CORDALIA_LANE_INLINE static Index Within(Index a, Index first, Index span) {
+        using Count = typename VectorTypes<kLanes>::Count;
+        return reinterpret_cast<Index>(reinterpret_cast<Count>(a) - reinterpret_cast<Count>(first) <=
+                                       reinterpret_cast<Count>(span));
+    }
+    // Where a is b or next to it: -1 <= a - b <= 1, as unsigned numbers do it.
+    CORDALIA_LANE_INLINE static Index Near(Index a, Index b) {
+        using Count = typename VectorTypes<kLanes>::Count;
+        const Count one = reinterpret_cast<Count>(BroadcastIndex(1)), two = reinterpret_cast<Count>(BroadcastIndex(2));
+        return reinterpret_cast<Index>(reinterpret_cast<Count>(a) - reinterpret_cast<Count>(b) + one <= two);
+    }
+    // a where the mask is set, b elsewhere.
+    CORDALIA_LANE_INLINE static Index SelectIndex(Index m, Index a, Index b) { return m ? a : b; }
+    // A comparison's mask of doubles as one of integers.
+    CORDALIA_LANE_INLINE static Index IndexOf(Mask m) { return __builtin_convertvector(m, Index); }
+    // Bit i set where lane i of the mask is.
+    CORDALIA_LANE_INLINE static unsigned IndexLanes(Index m) {
+#if defined(__SSE2__)
+        if constexpr (kLanes == 4) return static_cast<unsigned>(_mm_movemask_ps(reinterpret_cast<__m128>(m)));
+#endif
+        unsigned bits = 0;
+        for (int i = 0; i < kLanes; ++i) bits |= m[i] != 0 ? 1u << i : 0u;
+        return bits;
+    }
     // Bit i set where lane i of the mask is.
     CORDALIA_LANE_INLINE static unsigned Lanes(Mask m) {
 #if defined(__SSE2__)

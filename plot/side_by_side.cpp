@@ -64,6 +64,7 @@ public:
         // The old point was rounded the same way when it was reached.
         const RasterCanvas::QuietBox quiet = canvas_.ExtendChain(ToCanvasCoordinate(x), ToCanvasCoordinate(-y),
                                                                  ToCanvasCoordinate(oldX), ToCanvasCoordinate(-oldY));
+        if (following_ && Follows(quiet)) return PlaneBox::Nowhere();
         if (IsPixel(quiet)) {
             // The pixel next to the chain's own, the way it moves.
             const int column = quiet.column + (alongRow ? step : 0), row = quiet.row + (alongRow ? 0 : step);
@@ -75,8 +76,55 @@ public:
         return CalmBox(quiet);
     }
 
+    // The lanes follow chains from pixel to pixel themselves in the part of
+    // the area where no point escapes, short of the border pixels: the
+    // lanes truncate a position to find its pixel, which takes a position
+    // just outside, or on the far edge, for one of those. Not while the
+    // canvas keeps its picture, which the lanes' writes would bypass.
+    std::optional<LanePixels> Followed(const PlaneBox& unescaped) {
+        if (canvas_.Keeping()) return std::nullopt;
+        const auto x = [this](float s) { return mapping_.Of(s, 0.0f).u; };
+        const auto minusY = [this](float s) { return mapping_.Of(0.0f, s).v; };
+        const auto [firstColumn, lastColumn] = FollowedPixels(canvas_.Width(), unescaped.x.low, unescaped.x.high, x);
+        const auto [firstRow, lastRow] = FollowedPixels(canvas_.Height(), -unescaped.y.high, -unescaped.y.low, minusY);
+        if (firstColumn > lastColumn || firstRow > lastRow) return std::nullopt;
+        followed_ = {firstColumn, lastColumn, firstRow, lastRow};
+        return LanePixels{canvas_.PixelsToPaint(),
+                          canvas_.Stride(),
+                          canvas_.SpareOffset(),
+                          mapping_.left,
+                          mapping_.top,
+                          mapping_.pixelsPerUnitX,
+                          mapping_.pixelsPerUnitY,
+                          firstColumn,
+                          lastColumn,
+                          firstRow,
+                          lastRow};
+    }
+
+    // While the lanes follow, a chain in a followed pixel needs no box.
+    void Follow(bool on) { following_ = on; }
+
+    // A chain that jumped between two followed pixels over others.
+    void Join(int column, int row, int oldColumn, int oldRow) { canvas_.JoinPixels(column, row, oldColumn, oldRow); }
+
 private:
     static constexpr double kFar = std::numeric_limits<double>::max();
+
+    // The pixels, from the second to the last but one, all of whose points
+    // lie within [low, high]: those strictly between the pixels of low and
+    // high, as the position, and rounding to a single, are monotone.
+    template <typename Position>
+    static std::pair<int, int> FollowedPixels(int pixels, double low, double high, Position&& position) {
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        const auto pixelOf = [&](double w) {
+            const double p = position(static_cast<float>(std::clamp(w, -kLargest, kLargest)));
+            return std::clamp(std::floor(p), -1.0, static_cast<double>(pixels));
+        };
+        const double a = pixelOf(low), b = pixelOf(high);
+        return {std::max(static_cast<int>(std::min(a, b)) + 1, 1),
+                std::min(static_cast<int>(std::max(a, b)) - 1, pixels - 2)};
+    }
     static constexpr DoubleRange kEmpty{kFar, -kFar};
 
     // One axis of the canvas, for the plane coordinate w whose canvas
@@ -109,6 +157,14 @@ private:
         const DoubleRange minusY =
             Span(rows_, quiet.row, quiet.low.v, quiet.high.v, [this](double t) { return mapping_.FirstYCrossing(t); });
         return {x, {-minusY.high, -minusY.low}};
+    }
+
+    // A chain whose last point the lanes follow: they paint wherever its
+    // next points go in the followed part.
+    bool Follows(const RasterCanvas::QuietBox& quiet) const {
+        return quiet.column >= followed_.firstColumn && quiet.column <= followed_.lastColumn &&
+               quiet.row >= followed_.firstRow && quiet.row <= followed_.lastRow &&
+               canvas_.IsBlack(quiet.column, quiet.row);
     }
 
     bool IsPixel(const RasterCanvas::QuietBox& quiet) const {
@@ -196,8 +252,13 @@ private:
         return true;
     }
 
+    struct FollowedPart {
+        int firstColumn, lastColumn, firstRow, lastRow;
+    };
     RasterCanvas& canvas_;
     const RasterCanvas::PixelMapping mapping_;
+    FollowedPart followed_{0, -1, 0, -1};  // none until the lanes follow
+    bool following_ = false;
     Axis columns_, rows_;
 };
 

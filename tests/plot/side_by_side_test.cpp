@@ -157,6 +157,14 @@ std::vector<PortraitCase> LanePortraits() {
         {"along_the_x_axis", alongX, std::nullopt},
         {"along_the_y_axis", alongY, std::nullopt},
         {"van_der_pol", testing::kVanDerPolTexts, std::nullopt},
+        // The escape bound runs across the square near its middle (the centre
+        // lies just beyond minus the scale): points past it are not drawn.
+        {"escape_bound_across_x",
+         {{kScaleField, "1"}, {kCentreXField, "-1,02"}, {kStepLimitField, "3000"}},
+         std::nullopt},
+        {"escape_bound_across_y",
+         {{kScaleField, "1"}, {kCentreYField, "-1,02"}, {kStepLimitField, "3000"}},
+         std::nullopt},
         {"staggered_escapes", testing::kStaggeredEscapeTexts, std::nullopt},
         {"negative_step", {{kStepField, "-0,0005"}, {kStepLimitField, "3000"}}, std::nullopt},
         {"limit_below_two", {{kStepLimitField, "0,5"}, {kStepField, "0,05"}}, std::nullopt},
@@ -183,12 +191,13 @@ std::vector<SideBySideCase> AllCases() {
                 cases.push_back({code, portrait, pixels, gridThenPress});
             }
         }
-        // Curves that run along black pixels, over many of them.
+        // Curves that run along black pixels, over many of them; and at twice
+        // the density, curves crossing the escape bound.
         for (const PortraitCase& portrait : LanePortraits()) {
-            if (std::string_view(portrait.name).starts_with("along_the_") ||
-                portrait.name == std::string_view("van_der_pol")) {
+            const std::string_view name = portrait.name;
+            if (name.starts_with("along_the_") || name == "van_der_pol")
                 cases.push_back({code, portrait, 533, gridThenPress});
-            }
+            if (name.starts_with("escape_bound_")) cases.push_back({code, portrait, 1066, gridThenPress});
         }
     }
     return cases;
