@@ -319,7 +319,7 @@ private:
                 // byte takes its write, and the picture's lines stay in the
                 // cache for the lanes that move.
                 const Index moved = simple & ~((cc == jumpedFromColumn[r]) & (ww == jumpedFromRow[r]));
-                const Index offsets = Pack::SelectIndex(moved, ww * stride + cc, spare);
+                const Index offsets = Pack::SelectIndex(moved, Pack::OffsetOf(ww, cc, stride), spare);
                 std::memcpy(painted + filled + first, &offsets, sizeof offsets);
                 calmBits |= (Pack::Lanes(inBox) | Pack::IndexLanes(simple)) << first;
             });

@@ -115,6 +115,13 @@ struct VectorPack {
         const Count one = reinterpret_cast<Count>(BroadcastIndex(1)), two = reinterpret_cast<Count>(BroadcastIndex(2));
         return reinterpret_cast<Index>(reinterpret_cast<Count>(a) - reinterpret_cast<Count>(b) + one <= two);
     }
+    // row * stride + column, as unsigned numbers do it: lanes that are no
+    // pixel may overflow, and are not used.
+    CORDALIA_LANE_INLINE static Index OffsetOf(Index row, Index column, Index stride) {
+        using Count = typename VectorTypes<kLanes>::Count;
+        return reinterpret_cast<Index>(reinterpret_cast<Count>(row) * reinterpret_cast<Count>(stride) +
+                                       reinterpret_cast<Count>(column));
+    }
     // a where the mask is set, b elsewhere.
     CORDALIA_LANE_INLINE static Index SelectIndex(Index m, Index a, Index b) { return m ? a : b; }
     // A comparison's mask of doubles as one of integers.
