@@ -150,7 +150,7 @@ private:
         std::vector<DoubleRange> spans;
     };
 
-    PlaneBox CalmBox(const RasterCanvas::QuietBox& quiet) {
+    [[gnu::noinline]] PlaneBox CalmBox(const RasterCanvas::QuietBox& quiet) {
         if (quiet.column == RasterCanvas::kNoSpan) return PlaneBox::Nowhere();
         const DoubleRange x = Span(columns_, quiet.column, quiet.low.u, quiet.high.u,
                                    [this](double t) { return mapping_.FirstXCrossing(t); });
@@ -178,7 +178,7 @@ private:
     // curve that goes round a cycle again, or along a line already drawn,
     // then crosses several pixels without a look alone. The next pixel
     // ahead is black.
-    PlaneBox BlackRunBox(int column, int row, bool alongRow, int step) {
+    [[gnu::noinline]] PlaneBox BlackRunBox(int column, int row, bool alongRow, int step) {
         constexpr int kLongestRun = 16;  // pixels looked at ahead
         const int size = alongRow ? canvas_.Width() : canvas_.Height();
         int from = alongRow ? column : row, to = from;
