@@ -67,7 +67,6 @@ inline DoubleRange UnescapedRange(double centre, double bound) {
 struct LanePixels {
     std::uint8_t* pixels;  // rows of stride bytes, black 0
     std::int32_t stride;
-    std::int32_t spare;                                       // the offset of a byte that is no pixel
     double left, top, perUnitX, perUnitY;                     // the canvas's mapping of singles
     std::int32_t firstColumn, lastColumn, firstRow, lastRow;  // the followed part
 };
@@ -224,12 +223,13 @@ private:
         const Index columnSpan = Pack::BroadcastIndex(pixels.lastColumn - pixels.firstColumn);
         const Index firstRow = Pack::BroadcastIndex(pixels.firstRow);
         const Index rowSpan = Pack::BroadcastIndex(pixels.lastRow - pixels.firstRow);
-        const Index stride = Pack::BroadcastIndex(pixels.stride), spare = Pack::BroadcastIndex(pixels.spare);
+        const Index stride = Pack::BroadcastIndex(pixels.stride);
         std::uint8_t* const base = pixels.pixels;
 
-        // The pixels that the simple steps paint, written a batch of turns at
-        // a time: to the compiler a byte written could be any object, and
-        // after each it would load again all that the loop keeps in memory.
+        // The offsets of the pixels that simple steps moved to, painted once
+        // the batch is nearly full: to the compiler a byte written could be
+        // any object, and after each it would load again all that the loop
+        // keeps in memory.
         constexpr int kTurnsABatch = 64;
         alignas(64) std::int32_t painted[kTurnsABatch * kLanes];
         int filled = 0;
@@ -315,17 +315,16 @@ private:
                 followed[r] = stays;
                 column[r] = cc;
                 row[r] = ww;
-                // A lane that stays in its pixel paints nothing new: the spare
-                // byte takes its write, and the picture's lines stay in the
-                // cache for the lanes that move.
+                // A lane that stays in its pixel paints nothing new.
                 const Index moved = simple & ~((cc == jumpedFromColumn[r]) & (ww == jumpedFromRow[r]));
-                const Index offsets = Pack::SelectIndex(moved, Pack::OffsetOf(ww, cc, stride), spare);
-                std::memcpy(painted + filled + first, &offsets, sizeof offsets);
+                const unsigned movedBits = Pack::IndexLanes(moved);
+                const Index offsets = Pack::Compacted(Pack::OffsetOf(ww, cc, stride), movedBits);
+                std::memcpy(painted + filled, &offsets, sizeof offsets);
+                filled += std::popcount(movedBits);
                 calmBits |= (Pack::Lanes(inBox) | Pack::IndexLanes(simple)) << first;
             });
             if (following) {
-                filled += kLanes;
-                if (filled == kTurnsABatch * kLanes) paint();
+                if (filled > (kTurnsABatch - 1) * kLanes) paint();
             }
             return Looked{~(calmBits | jumpBits) & kAll, jumpBits};
         };

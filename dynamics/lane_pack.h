@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 
@@ -121,6 +122,33 @@ struct VectorPack {
         using Count = typename VectorTypes<kLanes>::Count;
         return reinterpret_cast<Index>(reinterpret_cast<Count>(row) * reinterpret_cast<Count>(stride) +
                                        reinterpret_cast<Count>(column));
+    }
+    // The lanes of v whose bits are set, moved to the front in their order.
+    CORDALIA_LANE_INLINE static Index Compacted(Index v, unsigned bits) {
+        if constexpr (kLanes == 2) {
+            // Only the second lane alone moves; SSE2 has no variable shuffle.
+            return bits == 2u ? __builtin_shufflevector(v, v, 1, 0) : v;
+        }
+        static constexpr auto kOrders = [] {
+            std::array<std::array<std::int32_t, kLanes>, 1u << kLanes> orders{};
+            for (unsigned b = 0; b < orders.size(); ++b) {
+                int next = 0;
+                for (int i = 0; i < kLanes; ++i) {
+                    if ((b >> i) & 1u) orders[b][static_cast<std::size_t>(next++)] = i;
+                }
+            }
+            return orders;
+        }();
+#if defined(__clang__)
+        // Clang has no shuffle by a vector of positions.
+        Index out{};
+        for (int i = 0; i < kLanes; ++i) out[i] = v[kOrders[bits][static_cast<std::size_t>(i)]];
+        return out;
+#else
+        Index order;
+        std::memcpy(&order, kOrders[bits].data(), sizeof order);
+        return __builtin_shuffle(v, order);
+#endif
     }
     // a where the mask is set, b elsewhere.
     CORDALIA_LANE_INLINE static Index SelectIndex(Index m, Index a, Index b) { return m ? a : b; }

@@ -105,7 +105,7 @@ RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
     if (widthPixels <= 0 || heightPixels <= 0) {
         throw std::invalid_argument("RasterCanvas needs a positive size in pixels");
     }
-    pixels_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(heightPixels) + 1, kWhite);
+    pixels_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(heightPixels), kWhite);
 }
 
 void RasterCanvas::Clear() {

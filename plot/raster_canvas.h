@@ -140,11 +140,9 @@ public:
     int Stride() const { return stride_; }
     const std::uint8_t* Pixels() const { return pixels_.data(); }
     // For painters that paint pixels of many chains themselves: the pixels,
-    // writable, and the offset of a spare byte after them that is no pixel,
-    // for a write that must go somewhere harmless. Only while not keeping
-    // the picture, which such writes would bypass.
+    // writable. Only while not keeping the picture, which such writes would
+    // bypass.
     std::uint8_t* PixelsToPaint() { return pixels_.data(); }
-    int SpareOffset() const { return stride_ * heightPixels_; }
     bool Keeping() const { return keeping_; }
     // The segment between points in two pixels inside, as ExtendChain paints
     // it: nothing is clipped, and the line steps from the first to the second.

@@ -89,17 +89,16 @@ public:
         const auto [firstRow, lastRow] = FollowedPixels(canvas_.Height(), -unescaped.y.high, -unescaped.y.low, minusY);
         if (firstColumn > lastColumn || firstRow > lastRow) return std::nullopt;
         followed_ = {firstColumn, lastColumn, firstRow, lastRow};
-        return LanePixels{canvas_.PixelsToPaint(),
-                          canvas_.Stride(),
-                          canvas_.SpareOffset(),
-                          mapping_.left,
-                          mapping_.top,
-                          mapping_.pixelsPerUnitX,
-                          mapping_.pixelsPerUnitY,
-                          firstColumn,
-                          lastColumn,
-                          firstRow,
-                          lastRow};
+        return LanePixels{.pixels = canvas_.PixelsToPaint(),
+                          .stride = canvas_.Stride(),
+                          .left = mapping_.left,
+                          .top = mapping_.top,
+                          .perUnitX = mapping_.pixelsPerUnitX,
+                          .perUnitY = mapping_.pixelsPerUnitY,
+                          .firstColumn = firstColumn,
+                          .lastColumn = lastColumn,
+                          .firstRow = firstRow,
+                          .lastRow = lastRow};
     }
 
     // While the lanes follow, a chain in a followed pixel needs no box.
