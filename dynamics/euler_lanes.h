@@ -65,10 +65,17 @@ inline DoubleRange UnescapedRange(double centre, double bound) {
 // and a step over more pixels to another of the part paints the line
 // between the two, which needs no clipping.
 struct LanePixels {
+    // Columns and rows first to last; none when first > last.
+    struct Part {
+        std::int32_t firstColumn, lastColumn, firstRow, lastRow;
+        bool Holds(int column, int row) const {
+            return column >= firstColumn && column <= lastColumn && row >= firstRow && row <= lastRow;
+        }
+    };
     std::uint8_t* pixels;  // rows of stride bytes, black 0
     std::int32_t stride;
-    double left, top, perUnitX, perUnitY;                     // the canvas's mapping of singles
-    std::int32_t firstColumn, lastColumn, firstRow, lastRow;  // the followed part
+    double left, top, perUnitX, perUnitY;  // the canvas's mapping of singles
+    Part followed;
 };
 
 namespace lanes {
@@ -194,12 +201,7 @@ public:
                 }
             }
             store();
-            for (int lane = 0; lane < kLanes; ++lane) {
-                if (end_[lane] == now_) {
-                    steps_ += settings_.steps;
-                    Start(lane);
-                }
-            }
+            StartAfterEnds();
             load();
         }
     }
@@ -219,10 +221,11 @@ private:
         const Value h = Pack::Broadcast(settings_.h);
         const Value left = Pack::Broadcast(pixels.left), top = Pack::Broadcast(pixels.top);
         const Value perUnitX = Pack::Broadcast(pixels.perUnitX), perUnitY = Pack::Broadcast(pixels.perUnitY);
-        const Index firstColumn = Pack::BroadcastIndex(pixels.firstColumn);
-        const Index columnSpan = Pack::BroadcastIndex(pixels.lastColumn - pixels.firstColumn);
-        const Index firstRow = Pack::BroadcastIndex(pixels.firstRow);
-        const Index rowSpan = Pack::BroadcastIndex(pixels.lastRow - pixels.firstRow);
+        const LanePixels::Part& part = pixels.followed;
+        const Index firstColumn = Pack::BroadcastIndex(part.firstColumn);
+        const Index columnSpan = Pack::BroadcastIndex(part.lastColumn - part.firstColumn);
+        const Index firstRow = Pack::BroadcastIndex(part.firstRow);
+        const Index rowSpan = Pack::BroadcastIndex(part.lastRow - part.firstRow);
         const Index stride = Pack::BroadcastIndex(pixels.stride);
         std::uint8_t* const base = pixels.pixels;
 
@@ -271,6 +274,7 @@ private:
         };
         const auto step = [&] {
             ForEachPack<kPacks>([&](auto r) {
+                // The update of the loop in Run, into the next points.
                 const FieldValueOf<Value> f = EvaluateField(c, x[r], y[r]);
                 nextX[r] = x[r] + (f.p * h) * d[r];
                 nextY[r] = y[r] + (f.q * h) * d[r];
@@ -282,7 +286,8 @@ private:
         struct Looked {
             unsigned unsettled, jumped;
         };
-        Index jumpedFromColumn[kPacks], jumpedFromRow[kPacks];
+        // The pixel of each lane's point before the last look.
+        Index fromColumn[kPacks], fromRow[kPacks];
         // Following costs every lane its pixel each turn, while the boxes
         // alone cost nothing as long as the lanes stay in them (a pixel many
         // steps wide, a curve drawn over again). So the lanes follow only
@@ -310,30 +315,27 @@ private:
                 const Index near = Pack::Near(cc, column[r]) & Pack::Near(ww, row[r]);
                 const Index simple = stays & near;
                 jumpBits |= (Pack::IndexLanes(stays) & ~Pack::IndexLanes(near)) << first;
-                jumpedFromColumn[r] = column[r];
-                jumpedFromRow[r] = row[r];
+                fromColumn[r] = column[r];
+                fromRow[r] = row[r];
                 followed[r] = stays;
                 column[r] = cc;
                 row[r] = ww;
                 // A lane that stays in its pixel paints nothing new.
-                const Index moved = simple & ~((cc == jumpedFromColumn[r]) & (ww == jumpedFromRow[r]));
+                const Index moved = simple & ~((cc == fromColumn[r]) & (ww == fromRow[r]));
                 const unsigned movedBits = Pack::IndexLanes(moved);
                 const Index offsets = Pack::Compacted(Pack::OffsetOf(ww, cc, stride), movedBits);
                 std::memcpy(painted + filled, &offsets, sizeof offsets);
                 filled += std::popcount(movedBits);
                 calmBits |= (Pack::Lanes(inBox) | Pack::IndexLanes(simple)) << first;
             });
-            if (following) {
-                if (filled > (kTurnsABatch - 1) * kLanes) paint();
-            }
+            if (following && filled > (kTurnsABatch - 1) * kLanes) paint();
             return Looked{~(calmBits | jumpBits) & kAll, jumpBits};
         };
-        painter_.Follow(false);
         // A jump is joined as the painter joins two pixels inside.
         const auto join = [&](unsigned jumped) {
             for (; jumped != 0; jumped &= jumped - 1) {
                 const int lane = std::countr_zero(jumped), r = lane / Pack::kWidth, i = lane % Pack::kWidth;
-                painter_.Join(column[r][i], row[r][i], jumpedFromColumn[r][i], jumpedFromRow[r][i]);
+                painter_.Join(column[r][i], row[r][i], fromColumn[r][i], fromRow[r][i]);
             }
         };
         // Settles the lanes that need more; whether any took another trace.
@@ -354,6 +356,7 @@ private:
             return restarted;
         };
 
+        painter_.Follow(false);
         load();
         for (;;) {
             std::int64_t end = NextEnd();
@@ -412,17 +415,22 @@ private:
                 Pack::Store(x_ + r * Pack::kWidth, x[r]);
                 Pack::Store(y_ + r * Pack::kWidth, y[r]);
             });
-            for (int lane = 0; lane < kLanes; ++lane) {
-                if (end_[lane] == now_) {
-                    steps_ += settings_.steps;
-                    Start(lane);
-                }
-            }
+            StartAfterEnds();
             load();
         }
     }
 
     static constexpr std::int64_t kIdle = std::numeric_limits<std::int64_t>::max();
+
+    // The lanes whose traces took all their steps take the next ones.
+    CORDALIA_LANE_INLINE void StartAfterEnds() {
+        for (int lane = 0; lane < kLanes; ++lane) {
+            if (end_[lane] == now_) {
+                steps_ += settings_.steps;
+                Start(lane);
+            }
+        }
+    }
 
     CORDALIA_LANE_INLINE void Keep(int lane, const PlaneBox& box) {
         const PlaneBox calm = box.Within(unescaped_);

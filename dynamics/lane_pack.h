@@ -59,13 +59,7 @@ struct VectorPack {
     using Mask = typename VectorTypes<kLanes>::Mask;
 
     // Spelt out lane by lane: adding v to zeros would turn -0 into +0.
-    CORDALIA_LANE_INLINE static Value Broadcast(double v) {
-        if constexpr (kLanes == 2) {
-            return Value{v, v};
-        } else {
-            return Value{v, v, v, v};
-        }
-    }
+    CORDALIA_LANE_INLINE static Value Broadcast(double v) { return Spread<Value>(v); }
     CORDALIA_LANE_INLINE static Value Load(const double* from) {
         Value v;
         std::memcpy(&v, from, sizeof v);
@@ -97,13 +91,7 @@ struct VectorPack {
         v = v < high ? v : high;
         return __builtin_convertvector(v, Index);
     }
-    CORDALIA_LANE_INLINE static Index BroadcastIndex(std::int32_t i) {
-        if constexpr (kLanes == 2) {
-            return Index{i, i};
-        } else {
-            return Index{i, i, i, i};
-        }
-    }
+    CORDALIA_LANE_INLINE static Index BroadcastIndex(std::int32_t i) { return Spread<Index>(i); }
     // Where first <= a <= first + span, as unsigned numbers do it.
     CORDALIA_LANE_INLINE static Index Within(Index a, Index first, Index span) {
         using Count = typename VectorTypes<kLanes>::Count;
@@ -128,30 +116,29 @@ struct VectorPack {
         if constexpr (kLanes == 2) {
             // Only the second lane alone moves; SSE2 has no variable shuffle.
             return bits == 2u ? __builtin_shufflevector(v, v, 1, 0) : v;
-        }
-        static constexpr auto kOrders = [] {
-            std::array<std::array<std::int32_t, kLanes>, 1u << kLanes> orders{};
-            for (unsigned b = 0; b < orders.size(); ++b) {
-                int next = 0;
-                for (int i = 0; i < kLanes; ++i) {
-                    if ((b >> i) & 1u) orders[b][static_cast<std::size_t>(next++)] = i;
+        } else {
+            static constexpr auto kOrders = [] {
+                std::array<std::array<std::int32_t, kLanes>, 1u << kLanes> orders{};
+                for (unsigned b = 0; b < orders.size(); ++b) {
+                    int next = 0;
+                    for (int i = 0; i < kLanes; ++i) {
+                        if ((b >> i) & 1u) orders[b][static_cast<std::size_t>(next++)] = i;
+                    }
                 }
-            }
-            return orders;
-        }();
+                return orders;
+            }();
 #if defined(__clang__)
-        // Clang has no shuffle by a vector of positions.
-        Index out{};
-        for (int i = 0; i < kLanes; ++i) out[i] = v[kOrders[bits][static_cast<std::size_t>(i)]];
-        return out;
+            // Clang has no shuffle by a vector of positions.
+            Index out{};
+            for (int i = 0; i < kLanes; ++i) out[i] = v[kOrders[bits][static_cast<std::size_t>(i)]];
+            return out;
 #else
-        Index order;
-        std::memcpy(&order, kOrders[bits].data(), sizeof order);
-        return __builtin_shuffle(v, order);
+            Index order;
+            std::memcpy(&order, kOrders[bits].data(), sizeof order);
+            return __builtin_shuffle(v, order);
 #endif
+        }
     }
-    // a where the mask is set, b elsewhere.
-    CORDALIA_LANE_INLINE static Index SelectIndex(Index m, Index a, Index b) { return m ? a : b; }
     // A comparison's mask of doubles as one of integers.
     CORDALIA_LANE_INLINE static Index IndexOf(Mask m) { return __builtin_convertvector(m, Index); }
     // Bit i set where lane i of the mask is.
@@ -192,6 +179,14 @@ struct VectorPack {
     }
 
 private:
+    template <typename Vector, typename Lane>
+    CORDALIA_LANE_INLINE static Vector Spread(Lane v) {
+        if constexpr (kLanes == 2) {
+            return Vector{v, v};
+        } else {
+            return Vector{v, v, v, v};
+        }
+    }
     using Half = typename VectorTypes<2>::Mask;
     CORDALIA_LANE_INLINE static Half Low(Mask m) { return __builtin_shufflevector(m, m, 0, 1); }
     CORDALIA_LANE_INLINE static Half High(Mask m) { return __builtin_shufflevector(m, m, 2, 3); }

@@ -95,10 +95,7 @@ public:
                           .top = mapping_.top,
                           .perUnitX = mapping_.pixelsPerUnitX,
                           .perUnitY = mapping_.pixelsPerUnitY,
-                          .firstColumn = firstColumn,
-                          .lastColumn = lastColumn,
-                          .firstRow = firstRow,
-                          .lastRow = lastRow};
+                          .followed = followed_};
     }
 
     // While the lanes follow, a chain in a followed pixel needs no box.
@@ -161,9 +158,7 @@ private:
     // A chain whose last point the lanes follow: they paint wherever its
     // next points go in the followed part.
     bool Follows(const RasterCanvas::QuietBox& quiet) const {
-        return quiet.column >= followed_.firstColumn && quiet.column <= followed_.lastColumn &&
-               quiet.row >= followed_.firstRow && quiet.row <= followed_.lastRow &&
-               canvas_.IsBlack(quiet.column, quiet.row);
+        return followed_.Holds(quiet.column, quiet.row) && canvas_.IsBlack(quiet.column, quiet.row);
     }
 
     bool IsPixel(const RasterCanvas::QuietBox& quiet) const {
@@ -251,12 +246,9 @@ private:
         return true;
     }
 
-    struct FollowedPart {
-        int firstColumn, lastColumn, firstRow, lastRow;
-    };
     RasterCanvas& canvas_;
     const RasterCanvas::PixelMapping mapping_;
-    FollowedPart followed_{0, -1, 0, -1};  // none until the lanes follow
+    LanePixels::Part followed_{0, -1, 0, -1};  // none until the lanes follow
     bool following_ = false;
     Axis columns_, rows_;
 };
