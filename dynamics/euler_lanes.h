@@ -261,9 +261,9 @@ private:
                 x[r] = Pack::Load(x_ + first);
                 y[r] = Pack::Load(y_ + first);
                 d[r] = Pack::Load(d_ + first);
-                // Each point here has been looked at, or is a trace's start:
-                // looked at again, it is its own old point, and a segment to
-                // itself paints only its pixel, which it has.
+                // Each point here has been looked at, or is a trace's start,
+                // which is never looked at (it need not pass the escape
+                // test): the lanes step on from here before they look again.
                 oldX[r] = x[r];
                 oldY[r] = y[r];
                 followed[r] = locate(x[r], y[r], column[r], row[r]) & Pack::IndexOf(d[r] != Pack::Broadcast(0.0));
@@ -356,6 +356,16 @@ private:
             return restarted;
         };
 
+        const auto advance = [&] {
+            ForEachPack<kPacks>([&](auto r) {
+                oldX[r] = x[r];
+                oldY[r] = y[r];
+                x[r] = nextX[r];
+                y[r] = nextY[r];
+            });
+            ++now_;
+        };
+
         painter_.Follow(false);
         load();
         for (;;) {
@@ -364,6 +374,9 @@ private:
                 paint();
                 return steps_;
             }
+            // Every trace takes at least one step, so end is beyond now_.
+            step();
+            advance();
             while (now_ < end) {
                 step();
                 const Looked looked = look();
@@ -398,13 +411,7 @@ private:
                         step();
                     }
                 }
-                ForEachPack<kPacks>([&](auto r) {
-                    oldX[r] = x[r];
-                    oldY[r] = y[r];
-                    x[r] = nextX[r];
-                    y[r] = nextY[r];
-                });
-                ++now_;
+                advance();
             }
             // The last points of the traces that end here.
             if (const Looked looked = look(); (looked.unsettled | looked.jumped) != 0) {

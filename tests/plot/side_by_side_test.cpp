@@ -153,6 +153,9 @@ std::vector<PortraitCase> LanePortraits() {
     alongY.emplace_back(FieldId::Text16, "1");
     alongX.emplace_back(kStepLimitField, "1000");
     alongY.emplace_back(kStepLimitField, "1000");
+    std::vector<std::pair<FieldId, const char*>> yUpOnly = alongY;
+    yUpOnly.emplace_back(kScaleField, "1");
+    yUpOnly.emplace_back(kStepField, "0,1");
     return {
         {"along_the_x_axis", alongX, std::nullopt},
         {"along_the_y_axis", alongY, std::nullopt},
@@ -165,6 +168,11 @@ std::vector<PortraitCase> LanePortraits() {
         {"escape_bound_across_y",
          {{kScaleField, "1"}, {kCentreYField, "-1,02"}, {kStepLimitField, "3000"}},
          std::nullopt},
+        // The bottom row of seeds lies beyond the bound, which a seed need
+        // not pass: ẏ = 1 carries its forward traces back inside at their
+        // first step, and they go on up the square. These are the first
+        // traces the lanes take.
+        {"escape_bound_between_seed_rows", with(yUpOnly, kCentreYField, "-0,9795"), std::nullopt},
         {"staggered_escapes", testing::kStaggeredEscapeTexts, std::nullopt},
         {"negative_step", {{kStepField, "-0,0005"}, {kStepLimitField, "3000"}}, std::nullopt},
         {"limit_below_two", {{kStepLimitField, "0,5"}, {kStepField, "0,05"}}, std::nullopt},
