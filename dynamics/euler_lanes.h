@@ -243,6 +243,8 @@ private:
             for (int i = 0; i < count; ++i) to[painted[i]] = 0;
         };
 
+        // Whether the lanes follow pixels now, or keep to their boxes alone.
+        bool following = false;
         for (int lane = 0; lane < kLanes; ++lane) Start(lane);
         // x: the points after now_ steps; oldX: those one step before.
         Value x[kPacks], y[kPacks], d[kPacks], oldX[kPacks], oldY[kPacks], nextX[kPacks], nextY[kPacks];
@@ -266,9 +268,19 @@ private:
                 // test): the lanes step on from here before they look again.
                 oldX[r] = x[r];
                 oldY[r] = y[r];
+                // The boxes alone need no pixels.
+                if (!following) return;
                 followed[r] = locate(x[r], y[r], column[r], row[r]) & Pack::IndexOf(d[r] != Pack::Broadcast(0.0));
                 for (int i = 0; i < Pack::kWidth; ++i) {
-                    if (followed[r][i] != 0 && base[row[r][i] * pixels.stride + column[r][i]] != 0) followed[r][i] = 0;
+                    if (followed[r][i] == 0) continue;
+                    if (base[row[r][i] * pixels.stride + column[r][i]] != 0) {
+                        followed[r][i] = 0;
+                    } else {
+                        // A followed lane needs no box, and the one it has may
+                        // be that of a point before it was followed: once it
+                        // has moved on, a point in that box may need drawing.
+                        Keep(first + i, PlaneBox::Nowhere());
+                    }
                 }
             });
         };
@@ -297,7 +309,6 @@ private:
         constexpr int kBoxTurns = 64, kBusyLooks = 16, kFollowTurns = 1024;
         constexpr unsigned kAll = (1u << kLanes) - 1;
         int turnsLeft = kBoxTurns, looks = 0;
-        bool following = false;
         const auto look = [&] {
             unsigned calmBits = 0, jumpBits = 0;
             ForEachPack<kPacks>([&](auto r) {
