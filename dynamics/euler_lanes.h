@@ -412,14 +412,17 @@ private:
                             painter_.Follow(true);
                             turnsLeft = kFollowTurns;
                         }
+                        // A lane settled keeps its point, and the next one
+                        // stepped from it; one that took another trace needs
+                        // the next from its start.
                         if (settle(unsettled)) {
                             end = NextEnd();
                             if (end == kIdle) {
                                 paint();
                                 return steps_;
                             }
+                            step();
                         }
-                        step();
                     }
                 }
                 advance();
