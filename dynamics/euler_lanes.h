@@ -236,11 +236,19 @@ private:
         constexpr int kTurnsABatch = 64;
         alignas(64) std::int32_t painted[kTurnsABatch * kLanes];
         int filled = 0;
+        // What following has done that the boxes could not have done
+        // without a look: pixels painted that were white, jumps, and the
+        // looks it still made.
+        int fresh = 0;
         const auto paint = [&] {
             std::uint8_t* const to = base;
             const int count = filled;
             filled = 0;
-            for (int i = 0; i < count; ++i) to[painted[i]] = 0;
+            for (int i = 0; i < count; ++i) {
+                const std::int32_t at = painted[i];
+                fresh += to[at] != 0;
+                to[at] = 0;
+            }
         };
 
         // Whether the lanes follow pixels now, or keep to their boxes alone.
@@ -303,10 +311,11 @@ private:
         // Following costs every lane its pixel each turn, while the boxes
         // alone cost nothing as long as the lanes stay in them (a pixel many
         // steps wide, a curve drawn over again). So the lanes follow only
-        // while their boxes keep sending them to the painter: kBusyLooks
-        // lanes within kBoxTurns turns; after kFollowTurns they try the boxes
-        // again.
-        constexpr int kBoxTurns = 64, kBusyLooks = 16, kFollowTurns = 1024;
+        // while their boxes would keep sending them to the painter: from
+        // the time kBusyLooks lanes were looked at within kBoxTurns turns,
+        // kFollowTurns turns at a time, for as long as what is fresh (each
+        // of which the boxes would have looked at) comes at that rate.
+        constexpr int kBoxTurns = 64, kBusyLooks = 16, kFollowTurns = 256;
         constexpr unsigned kAll = (1u << kLanes) - 1;
         int turnsLeft = kBoxTurns, looks = 0;
         const auto look = [&] {
@@ -394,18 +403,25 @@ private:
                 unsigned unsettled = looked.unsettled;
                 bool counted = true;
                 if (--turnsLeft == 0) [[unlikely]] {
-                    if (following) {
-                        // The boxes alone again: every lane takes its box.
-                        following = false;
-                        painter_.Follow(false);
-                        unsettled = kAll;
-                        counted = false;
-                    }
                     looks = 0;
                     turnsLeft = kBoxTurns;
+                    if (following) {
+                        paint();
+                        if (fresh * kBoxTurns >= kBusyLooks * kFollowTurns) {
+                            turnsLeft = kFollowTurns;
+                        } else {
+                            // The boxes alone again: every lane takes its box.
+                            following = false;
+                            painter_.Follow(false);
+                            unsettled = kAll;
+                            counted = false;
+                        }
+                        fresh = 0;
+                    }
                 }
                 if ((unsettled | looked.jumped) != 0) [[unlikely]] {
                     join(looked.jumped);
+                    if (following) fresh += std::popcount(unsettled | looked.jumped);
                     if (unsettled != 0) {
                         if (counted && !following && (looks += std::popcount(unsettled)) >= kBusyLooks) {
                             following = true;
