@@ -74,6 +74,10 @@ struct LanePixels {
     };
     std::uint8_t* pixels;  // rows of stride bytes, black 0
     std::int32_t stride;
+    // A byte for each 2^chunkShift bytes of pixels, set to 1 where one is
+    // painted.
+    std::uint8_t* chunks;
+    int chunkShift;
     double left, top, perUnitX, perUnitY;  // the canvas's mapping of singles
     Part followed;
 };
@@ -242,12 +246,15 @@ private:
         int fresh = 0;
         const auto paint = [&] {
             std::uint8_t* const to = base;
+            std::uint8_t* const chunks = pixels.chunks;
+            const int shift = pixels.chunkShift;
             const int count = filled;
             filled = 0;
             for (int i = 0; i < count; ++i) {
                 const std::int32_t at = painted[i];
                 fresh += to[at] != 0;
                 to[at] = 0;
+                chunks[at >> shift] = 1;
             }
         };
 

@@ -2,8 +2,11 @@
 #include "plot/raster_canvas.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <stdexcept>
@@ -105,7 +108,10 @@ RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
     if (widthPixels <= 0 || heightPixels <= 0) {
         throw std::invalid_argument("RasterCanvas needs a positive size in pixels");
     }
-    pixels_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(heightPixels), kWhite);
+    constexpr std::size_t kChunk = std::size_t{1} << kChunkShift;
+    const std::size_t bytes = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(heightPixels);
+    pixels_.assign((bytes + kChunk - 1) / kChunk * kChunk, kWhite);
+    marked_.assign(pixels_.size() / kChunk, 0);
 }
 
 void RasterCanvas::Clear() {
@@ -115,7 +121,25 @@ void RasterCanvas::Clear() {
             if (!kept_[static_cast<std::size_t>(row)]) KeepRow(row);
         }
     }
-    std::fill(pixels_.begin(), pixels_.end(), kWhite);
+    // Eight chunks' bytes at a time, most of them all 0.
+    constexpr std::size_t kChunk = std::size_t{1} << kChunkShift, kByWord = sizeof(std::uint64_t);
+    for (std::size_t first = 0; first < marked_.size(); first += kByWord) {
+        const std::size_t count = std::min(kByWord, marked_.size() - first);
+        std::uint64_t word = 0;
+        std::memcpy(&word, marked_.data() + first, count);
+        if (word == 0) continue;
+        std::memset(marked_.data() + first, 0, count);
+        const auto clear = [&](std::size_t chunk) {
+            std::memset(pixels_.data() + (chunk << kChunkShift), kWhite, kChunk);
+        };
+        if constexpr (std::endian::native == std::endian::little) {
+            for (; word != 0; word &= word - 1) clear(first + static_cast<std::size_t>(std::countr_zero(word)) / 8);
+        } else {
+            for (std::size_t k = 0; k < count; ++k) {
+                if ((word >> (8 * (kByWord - 1 - k)) & 0xff) != 0) clear(first + k);
+            }
+        }
+    }
     markValid_ = false;
 }
 
@@ -135,9 +159,13 @@ void RasterCanvas::RestoreKeptPicture() {
     for (int row = 0; row < heightPixels_; ++row) {
         if (!kept_[static_cast<std::size_t>(row)]) continue;
         const std::size_t first = Offset(0, row);
+        const std::size_t end = first + static_cast<std::size_t>(stride_);
         std::copy(keptPixels_.begin() + static_cast<std::ptrdiff_t>(first),
-                  keptPixels_.begin() + static_cast<std::ptrdiff_t>(first + static_cast<std::size_t>(stride_)),
+                  keptPixels_.begin() + static_cast<std::ptrdiff_t>(end),
                   pixels_.begin() + static_cast<std::ptrdiff_t>(first));
+        // The row as it was may hold marks anywhere.
+        std::fill(marked_.begin() + static_cast<std::ptrdiff_t>(first >> kChunkShift),
+                  marked_.begin() + static_cast<std::ptrdiff_t>(((end - 1) >> kChunkShift) + 1), 1);
         kept_[static_cast<std::size_t>(row)] = 0;
     }
     markValid_ = false;

@@ -140,9 +140,12 @@ public:
     int Stride() const { return stride_; }
     const std::uint8_t* Pixels() const { return pixels_.data(); }
     // For painters that paint pixels of many chains themselves: the pixels,
-    // writable. Only while not keeping the picture, which such writes would
-    // bypass.
+    // writable, and a byte for each chunk of 2^kChunkShift bytes of them,
+    // which such a painter sets to 1 where it paints. Only while not keeping
+    // the picture, which such writes would bypass.
+    static constexpr int kChunkShift = 6;
     std::uint8_t* PixelsToPaint() { return pixels_.data(); }
+    std::uint8_t* ChunksToMark() { return marked_.data(); }
     bool Keeping() const { return keeping_; }
     // The segment between points in two pixels inside, as ExtendChain paints
     // it: nothing is clipped, and the line steps from the first to the second.
@@ -200,7 +203,9 @@ private:
     void Paint(int column, int row) {
         if (keeping_ && !kept_[static_cast<std::size_t>(row)]) [[unlikely]]
             KeepRow(row);
-        pixels_[Offset(column, row)] = kBlack;
+        const std::size_t at = Offset(column, row);
+        pixels_[at] = kBlack;
+        marked_[at >> kChunkShift] = 1;
     }
     void KeepRow(int row);
     void PaintBresenham(int c0, int r0, int c1, int r1);
@@ -209,7 +214,14 @@ private:
     int heightPixels_;
     double beyondRight_, beyondBottom_;  // the doubles just above W and H
     int stride_;
+    // Padded to whole chunks; the bytes beyond the last row stay white.
     std::vector<std::uint8_t> pixels_;
+    // By chunk of pixels_: 1 where a mark may have been painted since the
+    // last clear, 0 where every pixel is white. A picture seldom reaches
+    // more than a third of them, and clearing only those spares writing
+    // the whole of a large canvas (out of the caches, most likely) at each
+    // grid run.
+    std::vector<std::uint8_t> marked_;
     // While keeping: which rows are saved, and the saved rows at their places.
     bool keeping_ = false;
     std::vector<std::uint8_t> kept_;

@@ -91,6 +91,8 @@ public:
         followed_ = {firstColumn, lastColumn, firstRow, lastRow};
         return LanePixels{.pixels = canvas_.PixelsToPaint(),
                           .stride = canvas_.Stride(),
+                          .chunks = canvas_.ChunksToMark(),
+                          .chunkShift = RasterCanvas::kChunkShift,
                           .left = mapping_.left,
                           .top = mapping_.top,
                           .perUnitX = mapping_.pixelsPerUnitX,

@@ -256,6 +256,20 @@ TEST(RasterCanvas, PutsBackAKeptPicture) {
     }
 }
 
+// A picture put back after a clear is cleared with the next: a wide row,
+// so that its mark lies away from the first bytes.
+TEST(RasterCanvas, ClearsAPicturePutBack) {
+    RasterCanvas canvas(200, 2);
+    canvas.DrawPoint(150.5f, 1.5f);
+    canvas.KeepPicture();
+    canvas.Clear();
+    canvas.RestoreKeptPicture();
+    ASSERT_TRUE(canvas.IsBlack(150, 1));
+    canvas.StopKeeping();
+    canvas.Clear();
+    EXPECT_FALSE(canvas.IsBlack(150, 1));
+}
+
 TEST(RasterCanvas, KeepsAPictureAfreshEachTime) {
     RasterCanvas canvas(4, 4);
     canvas.KeepPicture();

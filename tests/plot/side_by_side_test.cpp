@@ -300,6 +300,27 @@ TEST_P(SideBySideCode, LeavesTheSameMapping) {
     EXPECT_EQ(lanes.GetScaleHeight(), alone.image.GetScaleHeight());
 }
 
+// A grid run clears what the one before painted, however it was painted:
+// the default sheet's curves (the lanes paint them), then curves along x
+// alone, at both densities.
+TEST_P(SideBySideCode, ClearsTheRunBefore) {
+    ParameterSheet before, after;
+    before.SetText(kStepLimitField, "3000");
+    for (FieldId id : kPFields) after.SetText(id, "0");
+    for (FieldId id : kQFields) after.SetText(id, "0");
+    after.SetText(FieldId::Text17, "1");
+    after.SetText(kStepLimitField, "1000");
+    for (const int pixels : {533, 1066}) {
+        RasterCanvas lanes(pixels, pixels);
+        PlainRasterCanvas alone(pixels, pixels);
+        RecordingCaption caption;
+        DrawSeedGrid(Portrait{before, lanes, caption});
+        DrawSeedGrid(Portrait{after, lanes, caption});
+        DrawSeedGrid(Portrait{after, alone, caption});
+        EXPECT_EQ(Picture(lanes), Picture(alone.image)) << pixels << " px";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(, SideBySideCode, ::testing::Values(LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
