@@ -68,9 +68,6 @@ struct LanePixels {
     // Columns and rows first to last; none when first > last.
     struct Part {
         std::int32_t firstColumn, lastColumn, firstRow, lastRow;
-        bool Holds(int column, int row) const {
-            return column >= firstColumn && column <= lastColumn && row >= firstRow && row <= lastRow;
-        }
     };
     std::uint8_t* pixels;  // rows of stride bytes, black 0
     std::int32_t stride;
@@ -286,9 +283,10 @@ private:
                 // The boxes alone need no pixels.
                 if (!following) return;
                 followed[r] = locate(x[r], y[r], column[r], row[r]) & Pack::IndexOf(d[r] != Pack::Broadcast(0.0));
+                const Index at = Pack::OffsetOf(row[r], column[r], stride);
                 for (int i = 0; i < Pack::kWidth; ++i) {
                     if (followed[r][i] == 0) continue;
-                    if (base[row[r][i] * pixels.stride + column[r][i]] != 0) {
+                    if (base[at[i]] != 0) {
                         followed[r][i] = 0;
                     } else {
                         // A followed lane needs no box, and the one it has may
@@ -393,7 +391,6 @@ private:
             ++now_;
         };
 
-        painter_.Follow(false);
         load();
         for (;;) {
             std::int64_t end = NextEnd();
@@ -419,7 +416,6 @@ private:
                         } else {
                             // The boxes alone again: every lane takes its box.
                             following = false;
-                            painter_.Follow(false);
                             unsettled = kAll;
                             counted = false;
                         }
@@ -432,7 +428,6 @@ private:
                     if (unsettled != 0) {
                         if (counted && !following && (looks += std::popcount(unsettled)) >= kBusyLooks) {
                             following = true;
-                            painter_.Follow(true);
                             turnsLeft = kFollowTurns;
                         }
                         // A lane settled keeps its point, and the next one

@@ -108,10 +108,9 @@ RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
     if (widthPixels <= 0 || heightPixels <= 0) {
         throw std::invalid_argument("RasterCanvas needs a positive size in pixels");
     }
-    constexpr std::size_t kChunk = std::size_t{1} << kChunkShift;
     const std::size_t bytes = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(heightPixels);
-    pixels_.assign((bytes + kChunk - 1) / kChunk * kChunk, kWhite);
-    marked_.assign(pixels_.size() / kChunk, 0);
+    pixels_.assign((bytes + kChunkBytes - 1) / kChunkBytes * kChunkBytes, kWhite);
+    marked_.assign(pixels_.size() / kChunkBytes, 0);
 }
 
 void RasterCanvas::Clear() {
@@ -121,23 +120,18 @@ void RasterCanvas::Clear() {
             if (!kept_[static_cast<std::size_t>(row)]) KeepRow(row);
         }
     }
-    // Eight chunks' bytes at a time, most of them all 0.
-    constexpr std::size_t kChunk = std::size_t{1} << kChunkShift, kByWord = sizeof(std::uint64_t);
+    // Eight chunks' bytes at a time, most of them all 0; byte k of the
+    // word is chunk first + k, whatever the byte order.
+    constexpr std::size_t kByWord = 8;
     for (std::size_t first = 0; first < marked_.size(); first += kByWord) {
         const std::size_t count = std::min(kByWord, marked_.size() - first);
         std::uint64_t word = 0;
-        std::memcpy(&word, marked_.data() + first, count);
+        for (std::size_t k = 0; k < count; ++k) word |= std::uint64_t{marked_[first + k]} << (8 * k);
         if (word == 0) continue;
-        std::memset(marked_.data() + first, 0, count);
-        const auto clear = [&](std::size_t chunk) {
-            std::memset(pixels_.data() + (chunk << kChunkShift), kWhite, kChunk);
-        };
-        if constexpr (std::endian::native == std::endian::little) {
-            for (; word != 0; word &= word - 1) clear(first + static_cast<std::size_t>(std::countr_zero(word)) / 8);
-        } else {
-            for (std::size_t k = 0; k < count; ++k) {
-                if ((word >> (8 * (kByWord - 1 - k)) & 0xff) != 0) clear(first + k);
-            }
+        std::fill_n(marked_.begin() + static_cast<std::ptrdiff_t>(first), count, 0);
+        for (; word != 0; word &= word - 1) {
+            const std::size_t chunk = first + static_cast<std::size_t>(std::countr_zero(word)) / 8;
+            std::memset(pixels_.data() + chunk * kChunkBytes, kWhite, kChunkBytes);
         }
     }
     markValid_ = false;

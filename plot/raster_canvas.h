@@ -144,6 +144,7 @@ public:
     // which such a painter sets to 1 where it paints. Only while not keeping
     // the picture, which such writes would bypass.
     static constexpr int kChunkShift = 6;
+    static constexpr std::size_t kChunkBytes = std::size_t{1} << kChunkShift;
     std::uint8_t* PixelsToPaint() { return pixels_.data(); }
     std::uint8_t* ChunksToMark() { return marked_.data(); }
     bool Keeping() const { return keeping_; }

@@ -64,7 +64,6 @@ public:
         // The old point was rounded the same way when it was reached.
         const RasterCanvas::QuietBox quiet = canvas_.ExtendChain(ToCanvasCoordinate(x), ToCanvasCoordinate(-y),
                                                                  ToCanvasCoordinate(oldX), ToCanvasCoordinate(-oldY));
-        if (following_ && Follows(quiet)) return PlaneBox::Nowhere();
         if (IsPixel(quiet)) {
             // The pixel next to the chain's own, the way it moves.
             const int column = quiet.column + (alongRow ? step : 0), row = quiet.row + (alongRow ? 0 : step);
@@ -88,7 +87,6 @@ public:
         const auto [firstColumn, lastColumn] = FollowedPixels(canvas_.Width(), unescaped.x.low, unescaped.x.high, x);
         const auto [firstRow, lastRow] = FollowedPixels(canvas_.Height(), -unescaped.y.high, -unescaped.y.low, minusY);
         if (firstColumn > lastColumn || firstRow > lastRow) return std::nullopt;
-        followed_ = {firstColumn, lastColumn, firstRow, lastRow};
         return LanePixels{.pixels = canvas_.PixelsToPaint(),
                           .stride = canvas_.Stride(),
                           .chunks = canvas_.ChunksToMark(),
@@ -97,11 +95,8 @@ public:
                           .top = mapping_.top,
                           .perUnitX = mapping_.pixelsPerUnitX,
                           .perUnitY = mapping_.pixelsPerUnitY,
-                          .followed = followed_};
+                          .followed = {firstColumn, lastColumn, firstRow, lastRow}};
     }
-
-    // While the lanes follow, a chain in a followed pixel needs no box.
-    void Follow(bool on) { following_ = on; }
 
     // A chain that jumped between two followed pixels over others.
     void Join(int column, int row, int oldColumn, int oldRow) { canvas_.JoinPixels(column, row, oldColumn, oldRow); }
@@ -155,12 +150,6 @@ private:
         const DoubleRange minusY =
             Span(rows_, quiet.row, quiet.low.v, quiet.high.v, [this](double t) { return mapping_.FirstYCrossing(t); });
         return {x, {-minusY.high, -minusY.low}};
-    }
-
-    // A chain whose last point the lanes follow: they paint wherever its
-    // next points go in the followed part.
-    bool Follows(const RasterCanvas::QuietBox& quiet) const {
-        return followed_.Holds(quiet.column, quiet.row) && canvas_.IsBlack(quiet.column, quiet.row);
     }
 
     bool IsPixel(const RasterCanvas::QuietBox& quiet) const {
@@ -250,8 +239,6 @@ private:
 
     RasterCanvas& canvas_;
     const RasterCanvas::PixelMapping mapping_;
-    LanePixels::Part followed_{0, -1, 0, -1};  // none until the lanes follow
-    bool following_ = false;
     Axis columns_, rows_;
 };
 

@@ -127,6 +127,18 @@ TEST_P(SideBySide, AsAlone) {
 
 const Press kPressNearTheCentre{1.25f, -0.5f};
 
+// Only ẋ = 1 (constant term Text17), or only ẏ = 1 (Text16), for 1000
+// steps: the traces of a row (column) of seeds run over each other's
+// pixels, and those of the middle one over the axis.
+std::vector<std::pair<FieldId, const char*>> AlongOneAxis(FieldId constantTerm) {
+    std::vector<std::pair<FieldId, const char*>> texts;
+    for (const FieldId id : kPFields) texts.emplace_back(id, "0");
+    for (const FieldId id : kQFields) texts.emplace_back(id, "0");
+    texts.emplace_back(constantTerm, "1");
+    texts.emplace_back(kStepLimitField, "1000");
+    return texts;
+}
+
 // Sheets that make lanes end at very different times, or fail in a given
 // trace of the eighteen. The failing ones keep x still (Ṗ = 0) and move y by
 // h a step (Q = 1), two steps a trace; centre x puts columns -1 and 0 of
@@ -143,16 +155,8 @@ std::vector<PortraitCase> LanePortraits() {
         texts.emplace_back(id, text);
         return texts;
     };
-    // Only ẋ = 1, or only ẏ = 1: the traces of a row (column) of seeds run
-    // over each other's pixels, and those of the middle one over the axis.
-    std::vector<std::pair<FieldId, const char*>> alongX, alongY;
-    for (const FieldId id : kPFields) alongX.emplace_back(id, "0");
-    for (const FieldId id : kQFields) alongX.emplace_back(id, "0");
-    alongY = alongX;
-    alongX.emplace_back(FieldId::Text17, "1");
-    alongY.emplace_back(FieldId::Text16, "1");
-    alongX.emplace_back(kStepLimitField, "1000");
-    alongY.emplace_back(kStepLimitField, "1000");
+    const std::vector<std::pair<FieldId, const char*>> alongX = AlongOneAxis(FieldId::Text17);
+    const std::vector<std::pair<FieldId, const char*>> alongY = AlongOneAxis(FieldId::Text16);
     std::vector<std::pair<FieldId, const char*>> yUpOnly = alongY;
     yUpOnly.emplace_back(kScaleField, "1");
     yUpOnly.emplace_back(kStepField, "0,1");
@@ -306,10 +310,7 @@ TEST_P(SideBySideCode, LeavesTheSameMapping) {
 TEST_P(SideBySideCode, ClearsTheRunBefore) {
     ParameterSheet before, after;
     before.SetText(kStepLimitField, "3000");
-    for (FieldId id : kPFields) after.SetText(id, "0");
-    for (FieldId id : kQFields) after.SetText(id, "0");
-    after.SetText(FieldId::Text17, "1");
-    after.SetText(kStepLimitField, "1000");
+    for (const auto& [field, text] : AlongOneAxis(FieldId::Text17)) after.SetText(field, text);
     for (const int pixels : {533, 1066}) {
         RasterCanvas lanes(pixels, pixels);
         PlainRasterCanvas alone(pixels, pixels);
