@@ -311,8 +311,6 @@ private:
         struct Looked {
             unsigned unsettled, jumped;
         };
-        // The pixel of each lane's point before the last look.
-        Index fromColumn[kPacks], fromRow[kPacks];
         // Following costs every lane its pixel each turn, while the boxes
         // alone cost nothing as long as the lanes stay in them (a pixel many
         // steps wide, a curve drawn over again). So the lanes follow only
@@ -340,13 +338,11 @@ private:
                 const Index near = Pack::Near(cc, column[r]) & Pack::Near(ww, row[r]);
                 const Index simple = stays & near;
                 jumpBits |= (Pack::IndexLanes(stays) & ~Pack::IndexLanes(near)) << first;
-                fromColumn[r] = column[r];
-                fromRow[r] = row[r];
+                // A lane that stays in its pixel paints nothing new.
+                const Index moved = simple & ~((cc == column[r]) & (ww == row[r]));
                 followed[r] = stays;
                 column[r] = cc;
                 row[r] = ww;
-                // A lane that stays in its pixel paints nothing new.
-                const Index moved = simple & ~((cc == fromColumn[r]) & (ww == fromRow[r]));
                 const unsigned movedBits = Pack::IndexLanes(moved);
                 const Index offsets = Pack::Compacted(Pack::OffsetOf(ww, cc, stride), movedBits);
                 std::memcpy(painted + filled, &offsets, sizeof offsets);
@@ -356,11 +352,15 @@ private:
             if (following && filled > (kTurnsABatch - 1) * kLanes) paint();
             return Looked{~(calmBits | jumpBits) & kAll, jumpBits};
         };
-        // A jump is joined as the painter joins two pixels inside.
+        // A jump is joined as the painter joins two pixels inside, from the
+        // pixel of the point before, found again: jumps are rare, and
+        // keeping each lane's pixel from before would cost every turn.
         const auto join = [&](unsigned jumped) {
             for (; jumped != 0; jumped &= jumped - 1) {
                 const int lane = std::countr_zero(jumped), r = lane / Pack::kWidth, i = lane % Pack::kWidth;
-                painter_.Join(column[r][i], row[r][i], fromColumn[r][i], fromRow[r][i]);
+                Index fromColumn, fromRow;
+                locate(oldX[r], oldY[r], fromColumn, fromRow);
+                painter_.Join(column[r][i], row[r][i], fromColumn[i], fromRow[i]);
             }
         };
         // Settles the lanes that need more; whether any took another trace.
