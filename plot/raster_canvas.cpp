@@ -18,6 +18,9 @@
 namespace cordalia {
 namespace {
 
+// The chunks' bytes are cleared a word at a time.
+constexpr std::size_t kChunksAWord = sizeof(std::uint64_t);
+
 inline void RequireFinite(float value) {
     if (!std::isfinite(value)) [[unlikely]]
         ThrowCoordinateOutOfRange();
@@ -110,7 +113,10 @@ RasterCanvas::RasterCanvas(int widthPixels, int heightPixels)
     }
     const std::size_t bytes = static_cast<std::size_t>(stride_) * static_cast<std::size_t>(heightPixels);
     pixels_.assign((bytes + kChunkBytes - 1) / kChunkBytes * kChunkBytes, kWhite);
-    marked_.assign(pixels_.size() / kChunkBytes, 0);
+    // Whole words of chunk bytes, for the clear; those beyond the pixels
+    // stay 0.
+    const std::size_t chunks = pixels_.size() / kChunkBytes;
+    marked_.assign((chunks + kChunksAWord - 1) / kChunksAWord * kChunksAWord, 0);
 }
 
 void RasterCanvas::Clear() {
@@ -120,19 +126,20 @@ void RasterCanvas::Clear() {
             if (!kept_[static_cast<std::size_t>(row)]) KeepRow(row);
         }
     }
-    // Eight chunks' bytes at a time, most of them all 0; byte k of the
-    // word is chunk first + k, whatever the byte order.
-    constexpr std::size_t kByWord = 8;
-    for (std::size_t first = 0; first < marked_.size(); first += kByWord) {
-        const std::size_t count = std::min(kByWord, marked_.size() - first);
-        std::uint64_t word = 0;
-        for (std::size_t k = 0; k < count; ++k) word |= std::uint64_t{marked_[first + k]} << (8 * k);
+    // A word of chunk bytes at a time, most of them all 0.
+    for (std::size_t first = 0; first < marked_.size(); first += kChunksAWord) {
+        std::uint64_t word;
+        std::memcpy(&word, marked_.data() + first, sizeof word);
         if (word == 0) continue;
-        std::fill_n(marked_.begin() + static_cast<std::ptrdiff_t>(first), count, 0);
         for (; word != 0; word &= word - 1) {
-            const std::size_t chunk = first + static_cast<std::size_t>(std::countr_zero(word)) / 8;
+            // The chunk of the byte that the lowest set bit lies in, in
+            // memory order whatever the byte order.
+            const auto byte = static_cast<std::size_t>(std::countr_zero(word) / 8);
+            const std::size_t chunk =
+                first + (std::endian::native == std::endian::little ? byte : kChunksAWord - 1 - byte);
             std::memset(pixels_.data() + chunk * kChunkBytes, kWhite, kChunkBytes);
         }
+        std::memset(marked_.data() + first, 0, kChunksAWord);
     }
     markValid_ = false;
 }

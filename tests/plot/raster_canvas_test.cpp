@@ -186,6 +186,20 @@ TEST(RasterCanvas, ClearWhitensEveryPixelAndKeepsTheMapping) {
     EXPECT_EQ(canvas.ScaleWidth(), 2.5f);
 }
 
+// A mark in any chunk of the pixels, at any place in the word of chunk
+// bytes that the clear reads, up to the last chunk of a canvas whose
+// chunks fill no whole word.
+TEST(RasterCanvas, ClearWhitensMarksAnywhere) {
+    RasterCanvas canvas(61, 61);
+    canvas.SetScaleWidth(61);
+    canvas.SetScaleHeight(61);
+    canvas.DrawLine(0.5f, 0.5f, 60.5f, 60.5f);
+    canvas.DrawLine(60.5f, 0.5f, 0.5f, 60.5f);
+    ASSERT_TRUE(canvas.IsBlack(60, 60));
+    canvas.Clear();
+    EXPECT_EQ(Picture(canvas), Picture(RasterCanvas(61, 61)));
+}
+
 TEST(RasterCanvas, RowsAreAlignedForToolkitImages) {
     RasterCanvas canvas(5, 2);
     EXPECT_EQ(canvas.Stride(), 8);
