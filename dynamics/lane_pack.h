@@ -10,14 +10,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-// GCC's builtins for AVX instructions, which it checks for AVX only in the
-// function they end up in: the intrinsics, functions compiled for AVX,
-// cannot be inlined into the lanes' templates, which are not (they are
-// inlined into the AVX2 entry in turn). The header declares the builtins.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-#define CORDALIA_LANES_AVX_BUILTINS 1
-#include <immintrin.h>
-#endif
 
 // Everything the lanes run is inlined into the one entry function of each
 // instruction set, so that it is compiled for that entry's processor.
@@ -95,16 +87,6 @@ struct VectorPack {
     // that every lane's conversion is defined.
     CORDALIA_LANE_INLINE static Index Truncated(Value v) {
         const Value low = Broadcast(-1.0), high = Broadcast(0x1p30);
-#if defined(CORDALIA_LANES_AVX_BUILTINS)
-        if constexpr (kLanes == 4) {
-            // The processor's own maximum and minimum, which are the
-            // conditions below lane by lane, NaN included. Written as those
-            // conditions, GCC makes a comparison and a blend of each, as it
-            // splits them before this is inlined where AVX is.
-            v = __builtin_ia32_minpd256(__builtin_ia32_maxpd256(v, low), high);
-            return __builtin_convertvector(v, Index);
-        }
-#endif
         v = v > low ? v : low;
         v = v < high ? v : high;
         return __builtin_convertvector(v, Index);
@@ -170,10 +152,6 @@ struct VectorPack {
     }
     // Bit i set where lane i of the mask is.
     CORDALIA_LANE_INLINE static unsigned Lanes(Mask m) {
-#if defined(CORDALIA_LANES_AVX_BUILTINS)
-        // One instruction rather than one for each half.
-        if constexpr (kLanes == 4) return static_cast<unsigned>(__builtin_ia32_movmskpd256(reinterpret_cast<Value>(m)));
-#endif
 #if defined(__SSE2__)
         if constexpr (kLanes == 2) {
             return static_cast<unsigned>(_mm_movemask_pd(reinterpret_cast<__m128d>(m)));
@@ -189,9 +167,6 @@ struct VectorPack {
     }
     // Whether every lane of the mask is set.
     CORDALIA_LANE_INLINE static bool All(Mask m) {
-#if defined(CORDALIA_LANES_AVX_BUILTINS)
-        if constexpr (kLanes == 4) return Lanes(m) == (1u << kLanes) - 1;
-#endif
 #if defined(__SSE2__)
         if constexpr (kLanes == 2) {
             return _mm_movemask_pd(reinterpret_cast<__m128d>(m)) == 3;
