@@ -242,15 +242,14 @@ private:
         // looks it still made.
         int fresh = 0;
         const auto paint = [&] {
-            std::uint8_t* const to = base;
             std::uint8_t* const chunks = pixels.chunks;
             const int shift = pixels.chunkShift;
             const int count = filled;
             filled = 0;
             for (int i = 0; i < count; ++i) {
                 const std::int32_t at = painted[i];
-                fresh += to[at] != 0;
-                to[at] = 0;
+                fresh += base[at] != 0;
+                base[at] = 0;
                 chunks[at >> shift] = 1;
             }
         };
