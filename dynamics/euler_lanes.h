@@ -174,10 +174,7 @@ public:
                     const FieldValueOf<Value> f = EvaluateField(c, x[r], y[r]);
                     x[r] = x[r] + (f.p * h) * d[r];
                     y[r] = y[r] + (f.q * h) * d[r];
-                    // A NaN is in no box.
-                    const int first = r * Pack::kWidth;
-                    calm[r] = (x[r] >= Pack::Load(lowX_ + first)) & (x[r] <= Pack::Load(highX_ + first)) &
-                              (y[r] >= Pack::Load(lowY_ + first)) & (y[r] <= Pack::Load(highY_ + first));
+                    calm[r] = InBoxes(r * Pack::kWidth, x[r], y[r]);
                 });
                 ++now_;
                 Mask allCalm = calm[0];
@@ -324,9 +321,7 @@ private:
             unsigned calmBits = 0, jumpBits = 0;
             ForEachPack<kPacks>([&](auto r) {
                 const int first = r * Pack::kWidth;
-                // A NaN is in no box.
-                const Mask inBox = (x[r] >= Pack::Load(lowX_ + first)) & (x[r] <= Pack::Load(highX_ + first)) &
-                                   (y[r] >= Pack::Load(lowY_ + first)) & (y[r] <= Pack::Load(highY_ + first));
+                const Mask inBox = InBoxes(first, x[r], y[r]);
                 if (!following) {
                     calmBits |= Pack::Lanes(inBox) << first;
                     return;
@@ -468,6 +463,13 @@ private:
                 Start(lane);
             }
         }
+    }
+
+    // Which lanes of the pack from lane first have their points in their
+    // boxes. A NaN is in no box.
+    CORDALIA_LANE_INLINE Mask InBoxes(int first, Value x, Value y) const {
+        return (x >= Pack::Load(lowX_ + first)) & (x <= Pack::Load(highX_ + first)) & (y >= Pack::Load(lowY_ + first)) &
+               (y <= Pack::Load(highY_ + first));
     }
 
     CORDALIA_LANE_INLINE void Keep(int lane, const PlaneBox& box) {
