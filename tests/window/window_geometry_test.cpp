@@ -19,7 +19,7 @@ namespace {
 
 using Geometries = std::map<QString, QRect>;
 
-Geometries ControlGeometries(const Form1& form) {
+Geometries ControlGeometries(const Form1Window& form) {
     Geometries out;
     for (const QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         out[child->objectName()] = child->geometry();
@@ -82,11 +82,11 @@ void WindowGeometryTest::shownAsDesigned() {
     QFETCH(QRect, limitLabel);
 
     const WindowLayout& layout = LayoutNamed(build);
-    Form1 hidden(layout, [](QWidget&, const QString&) {});
+    Form1Window hidden(layout, [](QWidget&, const QString&) {});
     const Geometries beforeShow = ControlGeometries(hidden);
 
     ShownForm shown(layout);
-    Form1& form = shown.Form();
+    Form1Window& form = shown.Form();
     QCOMPARE(form.isMaximized(), maximised);
     if (maximised) {
         QVERIFY(form.width() >= client.width() && form.height() >= client.height());
@@ -112,7 +112,7 @@ void WindowGeometryTest::shownAsDesigned() {
 void WindowGeometryTest::onlyTheDesignedOverhangLeavesTheClientArea() {
     QFETCH(QString, build);
     const WindowLayout& layout = LayoutNamed(build);
-    Form1 form(layout, [](QWidget&, const QString&) {});
+    Form1Window form(layout, [](QWidget&, const QString&) {});
     const QRect client(QPoint(0, 0), QSize(ToPixels(layout.client.width), ToPixels(layout.client.height)));
     // The two "Y^2 +" labels of the compact window reach 7 pixels beyond its
     // right edge, as it was designed; nothing else may.
@@ -131,7 +131,7 @@ void WindowGeometryTest::onlyTheDesignedOverhangLeavesTheClientArea() {
 
 void WindowGeometryTest::fieldsButtonsAndPlotNeverOverlap() {
     QFETCH(QString, build);
-    Form1 form(LayoutNamed(build), [](QWidget&, const QString&) {});
+    Form1Window form(LayoutNamed(build), [](QWidget&, const QString&) {});
     const QList<QWidget*> children = form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (const QWidget* a : children) {
         if (IsLabel(a)) continue;
@@ -164,7 +164,7 @@ void WindowGeometryTest::controlsLieAboveTheLabelsTheyOverlap() {
 
 void WindowGeometryTest::compactWindowIsRestoredCentredAtItsDesignedSize() {
     ShownForm shown(CompactLayout());
-    Form1& form = shown.Form();
+    Form1Window& form = shown.Form();
     const Geometries maximised = ControlGeometries(form);
     form.showNormal();
     const QSize designed(794, 554);
