@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 #include "tests/window/support/actions.h"
@@ -32,7 +33,10 @@ Geometries ControlGeometries(const Form1Window& form) {
 QPoint DesignedCentredTopLeft(const QWidget& window, QSize client) {
     const QSize outer = client + QSize(3 + 3, 29 + 3);
     const QRect screen = window.screen()->availableGeometry();
-    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    // The offscreen screen is 800 x 600: the large window is wider, and its
+    // title bar stays on the screen instead of being centred off it.
+    return screen.topLeft() + QPoint(std::max(0, (screen.width() - outer.width()) / 2),
+                                     std::max(0, (screen.height() - outer.height()) / 2));
 }
 
 bool IsLabel(const QWidget* widget) { return qobject_cast<const QLabel*>(widget) != nullptr; }
