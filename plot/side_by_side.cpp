@@ -75,49 +75,8 @@ public:
         return CalmBox(quiet);
     }
 
-    // The lanes follow chains from pixel to pixel themselves in the part of
-    // the area where no point escapes, short of the border pixels: the
-    // lanes truncate a position to find its pixel, which takes a position
-    // just outside, or on the far edge, for one of those. Not while the
-    // canvas keeps its picture, which the lanes' writes would bypass.
-    std::optional<LanePixels> Followed(const PlaneBox& unescaped) {
-        if (canvas_.Keeping()) return std::nullopt;
-        const auto x = [this](float s) { return mapping_.Of(s, 0.0f).u; };
-        const auto minusY = [this](float s) { return mapping_.Of(0.0f, s).v; };
-        const auto [firstColumn, lastColumn] = FollowedPixels(canvas_.Width(), unescaped.x.low, unescaped.x.high, x);
-        const auto [firstRow, lastRow] = FollowedPixels(canvas_.Height(), -unescaped.y.high, -unescaped.y.low, minusY);
-        if (firstColumn > lastColumn || firstRow > lastRow) return std::nullopt;
-        return LanePixels{.pixels = canvas_.PixelsToPaint(),
-                          .stride = canvas_.Stride(),
-                          .chunks = canvas_.ChunksToMark(),
-                          .chunkShift = RasterCanvas::kChunkShift,
-                          .left = mapping_.left,
-                          .top = mapping_.top,
-                          .perUnitX = mapping_.pixelsPerUnitX,
-                          .perUnitY = mapping_.pixelsPerUnitY,
-                          .followed = {firstColumn, lastColumn, firstRow, lastRow}};
-    }
-
-    // A chain that jumped between two followed pixels over others.
-    void Join(int column, int row, int oldColumn, int oldRow) { canvas_.JoinPixels(column, row, oldColumn, oldRow); }
-
 private:
     static constexpr double kFar = std::numeric_limits<double>::max();
-
-    // The pixels, from the second to the last but one, all of whose points
-    // lie within [low, high]: those strictly between the pixels of low and
-    // high, as the position, and rounding to a single, are monotone.
-    template <typename Position>
-    static std::pair<int, int> FollowedPixels(int pixels, double low, double high, Position&& position) {
-        constexpr double kLargest = std::numeric_limits<float>::max();
-        const auto pixelOf = [&](double w) {
-            const double p = position(static_cast<float>(std::clamp(w, -kLargest, kLargest)));
-            return std::clamp(std::floor(p), -1.0, static_cast<double>(pixels));
-        };
-        const double a = pixelOf(low), b = pixelOf(high);
-        return {std::max(static_cast<int>(std::min(a, b)) + 1, 1),
-                std::min(static_cast<int>(std::max(a, b)) - 1, pixels - 2)};
-    }
     static constexpr DoubleRange kEmpty{kFar, -kFar};
 
     // One axis of the canvas, for the plane coordinate w whose canvas
