@@ -4,18 +4,10 @@
 #include <cstdint>
 #include <cstring>
 
-#include "dynamics/lane_code.h"
+#include "dynamics/lane_build.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
-#endif
-
-// Everything the lanes run is inlined into the one entry function of each
-// instruction set, so that it is compiled for that entry's processor.
-#if defined(__GNUC__)
-#define CORDALIA_LANE_INLINE [[gnu::always_inline]] inline
-#else
-#define CORDALIA_LANE_INLINE inline
 #endif
 
 namespace cordalia::lanes {

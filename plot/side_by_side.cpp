@@ -13,16 +13,6 @@
 #include "plot/canvas_coordinate.h"
 #include "plot/raster_canvas.h"
 
-// One entry function per code, into which everything the lanes run is
-// inlined; the AVX2 one is compiled for AVX2 (which has no fused
-// multiply-add: that is another instruction set, never enabled here).
-#if defined(__GNUC__)
-#define CORDALIA_LANE_ENTRY [[gnu::flatten]]
-#define CORDALIA_LANE_ENTRY_AVX2 [[gnu::flatten, gnu::target("avx2")]]
-#else
-#define CORDALIA_LANE_ENTRY
-#endif
-
 namespace cordalia {
 namespace {
 

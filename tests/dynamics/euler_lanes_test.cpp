@@ -83,32 +83,31 @@ CORDALIA_LANE_INLINE std::int64_t Run(const LaneSettings& s, std::span<const See
 // its own: everything inlined, the AVX2 ones for AVX2.
 using Entry = std::int64_t (*)(const LaneSettings&, std::span<const SeedOffsets>, double, Record&);
 
-#if defined(__GNUC__)
-#define LANE_ENTRY [[gnu::flatten]]
-#define LANE_ENTRY_AVX2 [[gnu::flatten, gnu::target("avx2")]]
-#else
-#define LANE_ENTRY
-#endif
-
-LANE_ENTRY std::int64_t Portable1(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+CORDALIA_LANE_ENTRY std::int64_t Portable1(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p,
+                                           Record& r) {
     return Run<lanes::ArrayPack, 1>(s, seeds, p, r);
 }
-LANE_ENTRY std::int64_t Portable2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+CORDALIA_LANE_ENTRY std::int64_t Portable2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p,
+                                           Record& r) {
     return Run<lanes::ArrayPack, 2>(s, seeds, p, r);
 }
 #if defined(CORDALIA_LANES_VECTOR)
-LANE_ENTRY std::int64_t Baseline2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+CORDALIA_LANE_ENTRY std::int64_t Baseline2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p,
+                                           Record& r) {
     return Run<lanes::VectorPack<2>, 2>(s, seeds, p, r);
 }
-LANE_ENTRY std::int64_t Baseline3(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+CORDALIA_LANE_ENTRY std::int64_t Baseline3(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p,
+                                           Record& r) {
     return Run<lanes::VectorPack<2>, 3>(s, seeds, p, r);
 }
 #endif
 #if defined(CORDALIA_LANES_AVX2)
-LANE_ENTRY_AVX2 std::int64_t Avx2_1(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+CORDALIA_LANE_ENTRY_AVX2 std::int64_t Avx2_1(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p,
+                                             Record& r) {
     return Run<lanes::VectorPack<4>, 1>(s, seeds, p, r);
 }
-LANE_ENTRY_AVX2 std::int64_t Avx2_2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
+CORDALIA_LANE_ENTRY_AVX2 std::int64_t Avx2_2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p,
+                                             Record& r) {
     return Run<lanes::VectorPack<4>, 2>(s, seeds, p, r);
 }
 #endif
