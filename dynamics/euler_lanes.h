@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
@@ -57,6 +58,17 @@ inline DoubleRange UnescapedRange(double centre, double bound) {
     return {*low, beyond ? NextBelow(*beyond) : kFar};
 }
 
+// What a painter of the lanes does: it decides what a point means. Seed: a
+// lane starts a trace at (x, y); Reach: a lane's point passed the escape
+// test, reached from (oldX, oldY). Each returns the box of points that
+// would need nothing drawn next, all finite and within what the painter
+// can take; a box smaller than that only costs time.
+template <class Painter>
+concept LanePainter = requires(Painter& painter, int lane, double x, double y, double oldX, double oldY) {
+    { painter.Seed(lane, x, y) } -> std::same_as<PlaneBox>;
+    { painter.Reach(lane, x, y, oldX, oldY) } -> std::same_as<PlaneBox>;
+};
+
 namespace lanes {
 
 template <int kCount, typename Body>
@@ -86,16 +98,10 @@ CORDALIA_LANE_INLINE CubicTerms<typename Pack::Value> Broadcast(const CubicCoeff
 // box (or is not finite) is then looked at alone, as one trace would look
 // at it: the overflow test, the escape tests, and the painter.
 //
-// The painter decides what a point means:
-//   PlaneBox Seed(int lane, double x, double y): a lane starts a trace there;
-//   PlaneBox Reach(int lane, double x, double y, double oldX, double oldY):
-//       a point that passed the escape test, reached from the old one;
-// each returns the box of points that would need nothing drawn next, all
-// finite and within what the painter can take.
 // A failure anywhere is thrown as the Failure at hand, which need not be
 // the one that tracing one trace after another would meet first: the
 // caller replays the traces that way to find it.
-template <class Pack, int kPacks, class Painter>
+template <LanePack Pack, int kPacks, LanePainter Painter>
 class EulerLanes {
 public:
     static constexpr int kLanes = kPacks * Pack::kWidth;
