@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "dynamics/euler_steps.h"
+#include "dynamics/lane_code.h"
 #include "dynamics/lane_pack.h"
 #include "dynamics/ordered_search.h"
 #include "dynamics/polynomial_field.h"
@@ -283,5 +284,73 @@ private:
     std::int64_t begin_[kLanes], end_[kLanes];  // a trace's steps are those before end_
 };
 
+// The entry function of each code, written once for the program, the
+// benchmark and the tests alike: kPacks packs of the code's pack, with
+// everything the lanes run inlined into it and compiled for the code's
+// processor (dynamics/lane_build.h).
+template <int kPacks, LanePainter Painter>
+struct LaneEntries {
+    CORDALIA_LANE_ENTRY static std::int64_t Portable(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                                                     Painter& painter) {
+        return EulerLanes<ArrayPack, kPacks, Painter>(settings, seeds, painter).Run();
+    }
+#if defined(CORDALIA_LANES_VECTOR)
+    CORDALIA_LANE_ENTRY static std::int64_t Baseline(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                                                     Painter& painter) {
+        return EulerLanes<VectorPack<2>, kPacks, Painter>(settings, seeds, painter).Run();
+    }
+#endif
+#if defined(CORDALIA_LANES_AVX2)
+    CORDALIA_LANE_ENTRY_AVX2 static std::int64_t Avx2(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                                                      Painter& painter) {
+        return EulerLanes<VectorPack<4>, kPacks, Painter>(settings, seeds, painter).Run();
+    }
+#endif
+};
+
+// Steps the traces in kPacks packs of code's lanes (a code that runs here)
+// and returns the steps taken, counted as EulerSteps::Run counts them.
+template <int kPacks, LanePainter Painter>
+std::int64_t RunLanes(LaneCode code, const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                      Painter& painter) {
+    switch (code) {
+#if defined(CORDALIA_LANES_AVX2)
+    case LaneCode::Avx2: return LaneEntries<kPacks, Painter>::Avx2(settings, seeds, painter);
+#endif
+#if defined(CORDALIA_LANES_VECTOR)
+    case LaneCode::Baseline: return LaneEntries<kPacks, Painter>::Baseline(settings, seeds, painter);
+#endif
+    default: return LaneEntries<kPacks, Painter>::Portable(settings, seeds, painter);
+    }
+}
+
+// Lanes in a pack of code.
+constexpr int PackWidth(LaneCode code) {
+    switch (code) {
+#if defined(CORDALIA_LANES_AVX2)
+    case LaneCode::Avx2: return VectorPack<4>::kWidth;
+#endif
+#if defined(CORDALIA_LANES_VECTOR)
+    case LaneCode::Baseline: return VectorPack<2>::kWidth;
+#endif
+    default: return ArrayPack::kWidth;
+    }
+}
+
 }  // namespace lanes
+
+// The traces of TraceBothWays for each seed, stepped side by side as the
+// program steps them, in code's lanes: two packs, enough independent chains
+// of operations to keep the processor's arithmetic busy and few enough that
+// a grid run's eighteen traces seldom leave lanes idle; one pack when the
+// traces fit in it, as a press's two do.
+template <LanePainter Painter>
+std::int64_t StepSideBySide(LaneCode code, const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                            Painter& painter) {
+    if (2 * seeds.size() <= static_cast<std::size_t>(lanes::PackWidth(code))) {
+        return lanes::RunLanes<1>(code, settings, seeds, painter);
+    }
+    return lanes::RunLanes<2>(code, settings, seeds, painter);
+}
+
 }  // namespace cordalia

@@ -16,12 +16,6 @@
 namespace cordalia {
 namespace {
 
-using lanes::ArrayPack;
-using lanes::EulerLanes;
-#if defined(CORDALIA_LANES_VECTOR)
-using lanes::VectorPack;
-#endif
-
 // Draws each lane's trace as a chain on the raster. The calm box of a lane
 // is the plane points that ToCanvasCoordinate rounds into the quiet box of
 // its chain (RasterCanvas::QuietBox), so the lanes' one comparison settles
@@ -191,82 +185,6 @@ private:
     Axis columns_, rows_;
 };
 
-// Nothing drawn: every finite point is calm.
-class NothingDrawn {
-public:
-    PlaneBox Seed(int, double, double) { return PlaneBox::Everywhere(); }
-    PlaneBox Reach(int, double, double, double, double) { return PlaneBox::Everywhere(); }
-};
-
-template <class Pack, int kPacks, class Painter, class... Target>
-CORDALIA_LANE_INLINE std::int64_t Step(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
-                                       Target&... target) {
-    Painter painter(target...);
-    return EulerLanes<Pack, kPacks, Painter>(settings, seeds, painter).Run();
-}
-
-// Lanes per code: enough independent chains of operations to keep the
-// processor's arithmetic busy, few enough that a grid run's eighteen
-// traces seldom leave lanes idle. A press's two traces take one pack.
-template <class Pack, int kPacks, class Painter, class... Target>
-CORDALIA_LANE_INLINE std::int64_t StepSome(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
-                                           Target&... target) {
-    if (2 * seeds.size() <= static_cast<std::size_t>(Pack::kWidth)) {
-        return Step<Pack, 1, Painter>(settings, seeds, target...);
-    }
-    return Step<Pack, kPacks, Painter>(settings, seeds, target...);
-}
-
-CORDALIA_LANE_ENTRY std::int64_t DrawPortable(const LaneSettings& s, std::span<const SeedOffsets> seeds,
-                                              RasterCanvas& canvas) {
-    return StepSome<ArrayPack, 2, RasterLanes>(s, seeds, canvas);
-}
-CORDALIA_LANE_ENTRY std::int64_t CountPortable(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    return StepSome<ArrayPack, 2, NothingDrawn>(s, seeds);
-}
-#if defined(CORDALIA_LANES_VECTOR)
-CORDALIA_LANE_ENTRY std::int64_t DrawBaseline(const LaneSettings& s, std::span<const SeedOffsets> seeds,
-                                              RasterCanvas& canvas) {
-    return StepSome<VectorPack<2>, 2, RasterLanes>(s, seeds, canvas);
-}
-CORDALIA_LANE_ENTRY std::int64_t CountBaseline(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    return StepSome<VectorPack<2>, 2, NothingDrawn>(s, seeds);
-}
-#endif
-#if defined(CORDALIA_LANES_AVX2)
-CORDALIA_LANE_ENTRY_AVX2 std::int64_t DrawAvx2(const LaneSettings& s, std::span<const SeedOffsets> seeds,
-                                               RasterCanvas& canvas) {
-    return StepSome<VectorPack<4>, 2, RasterLanes>(s, seeds, canvas);
-}
-CORDALIA_LANE_ENTRY_AVX2 std::int64_t CountAvx2(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    return StepSome<VectorPack<4>, 2, NothingDrawn>(s, seeds);
-}
-#endif
-
-std::int64_t Draw(const LaneSettings& s, std::span<const SeedOffsets> seeds, RasterCanvas& canvas) {
-    switch (ChosenLaneCode()) {
-#if defined(CORDALIA_LANES_AVX2)
-    case LaneCode::Avx2: return DrawAvx2(s, seeds, canvas);
-#endif
-#if defined(CORDALIA_LANES_VECTOR)
-    case LaneCode::Baseline: return DrawBaseline(s, seeds, canvas);
-#endif
-    default: return DrawPortable(s, seeds, canvas);
-    }
-}
-
-std::int64_t Count(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    switch (ChosenLaneCode()) {
-#if defined(CORDALIA_LANES_AVX2)
-    case LaneCode::Avx2: return CountAvx2(s, seeds);
-#endif
-#if defined(CORDALIA_LANES_VECTOR)
-    case LaneCode::Baseline: return CountBaseline(s, seeds);
-#endif
-    default: return CountPortable(s, seeds);
-    }
-}
-
 // What each trace reads, in the order a trace reads it; the same for all.
 LaneSettings ReadSettings(const ParameterSheet& sheet, PlotCanvas& canvas) {
     const TraceSetup s = ReadTraceSetup(sheet, canvas);
@@ -280,7 +198,10 @@ void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std
     portrait.runButton.SetCaption(kBusyCaption);
     try {
         try {
-            Draw(ReadSettings(portrait.sheet, canvas), seeds, canvas);
+            const LaneSettings settings = ReadSettings(portrait.sheet, canvas);
+            // With the mapping that reading the settings left on the canvas.
+            RasterLanes painter(canvas);
+            StepSideBySide(ChosenLaneCode(), settings, seeds, painter);
         } catch (const Failure&) {
             // Which trace fails first, where, and what stays of the others,
             // is what one trace after another gives; failures are rare.
@@ -295,13 +216,6 @@ void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std
         throw;
     }
     portrait.runButton.SetCaption(kRunCaption);
-}
-
-std::int64_t StepBothWaysSideBySide(const ParameterSheet& sheet, std::span<const SeedOffsets> seeds) {
-    const float scale = ReadScale(sheet);
-    const double cx = ReadDouble(sheet, kCentreXField), cy = ReadDouble(sheet, kCentreYField);
-    const double stepLimit = ReadDouble(sheet, kStepLimitField), h = ReadDouble(sheet, kStepField);
-    return Count({ReadCoefficients(sheet), h, cx, cy, scale, StepsUpToLimit(stepLimit)}, seeds);
 }
 
 }  // namespace cordalia

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -21,9 +20,5 @@ class RasterCanvas;
 // kRunCaption afterwards, also after a failure. portrait.canvas is canvas.
 void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std::span<const SeedOffsets> seeds,
                              const std::function<void()>& restorePicture);
-
-// The same traces with nothing drawn, only the lanes' arithmetic, for the
-// benchmark: the steps they take, counted as EulerSteps::Run counts them.
-std::int64_t StepBothWaysSideBySide(const ParameterSheet& sheet, std::span<const SeedOffsets> seeds);
 
 }  // namespace cordalia
