@@ -90,8 +90,8 @@ CORDALIA_LANE_INLINE CubicTerms<typename Pack::Value> Broadcast(const CubicCoeff
 // TraceBothWays for each seed in turn, forwards then backwards; when a
 // lane's trace ends, by its step limit or by escape, the lane takes the
 // next one. Each lane makes the operations of EulerSteps::Run in their
-// order (the field from the same source, the same update), so every point
-// is bit for bit the one that trace alone reaches.
+// order, the field from the same source and the same update (the first
+// invariant of the fast path, in plot/fast_path.h).
 //
 // Each lane also keeps a calm box: plane points that pass the escape test
 // and for which the painter has nothing to do. One comparison of all lanes
