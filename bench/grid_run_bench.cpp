@@ -32,7 +32,9 @@ namespace {
 
 constexpr int kPlotSizes[] = {533, 1066};  // the large window's plot at 1× and 2×
 constexpr double kLeastSeconds = 3.0;
-constexpr int kLeastRounds = 5;
+// A long run takes tens of milliseconds; on a machine shared with other
+// work, five rounds often left some figure without a quiet one.
+constexpr int kLeastRounds = 12;
 constexpr LaneCode kCodes[] = {LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable};
 
 std::array<SeedOffsets, 9> GridSeeds(const ParameterSheet& sheet) {
