@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "dynamics/euler_lanes.h"
 #include "dynamics/euler_steps.h"
 #include "dynamics/lane_code.h"
 #include "dynamics/parameter_fields.h"
@@ -24,7 +25,6 @@
 #include "plot/plain_raster_canvas.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
-#include "plot/side_by_side.h"
 #include "plot/viewport.h"
 
 namespace cordalia {
@@ -32,7 +32,9 @@ namespace {
 
 constexpr int kPlotSizes[] = {533, 1066};  // the large window's plot at 1× and 2×
 constexpr double kLeastSeconds = 3.0;
-constexpr int kLeastRounds = 5;
+// A long run takes tens of milliseconds; on a machine shared with other
+// work, five rounds often left some figure without a quiet one.
+constexpr int kLeastRounds = 12;
 constexpr LaneCode kCodes[] = {LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable};
 
 std::array<SeedOffsets, 9> GridSeeds(const ParameterSheet& sheet) {
@@ -60,6 +62,25 @@ std::int64_t OneAfterAnother(const ParameterSheet& sheet) {
         }
     }
     return steps;
+}
+
+// Nothing drawn: every finite point is calm, and the lanes' arithmetic is
+// all there is.
+class NothingDrawn {
+public:
+    PlaneBox Seed(int, double, double) { return PlaneBox::Everywhere(); }
+    PlaneBox Reach(int, double, double, double, double) { return PlaneBox::Everywhere(); }
+};
+
+// The same traces stepped side by side as the program steps them, in the
+// code chosen, with nothing drawn.
+std::int64_t SideBySide(const ParameterSheet& sheet) {
+    const float scale = ReadScale(sheet);
+    const double cx = ReadDouble(sheet, kCentreXField), cy = ReadDouble(sheet, kCentreYField);
+    const double stepLimit = ReadDouble(sheet, kStepLimitField), h = ReadDouble(sheet, kStepField);
+    const LaneSettings settings{ReadCoefficients(sheet), h, cx, cy, scale, StepsUpToLimit(stepLimit)};
+    NothingDrawn nothing;
+    return StepSideBySide(ChosenLaneCode(), settings, GridSeeds(sheet), nothing);
 }
 
 // The grid run as it was before the lanes: each seed traced both ways in
@@ -110,7 +131,6 @@ void Measure(const Case& c) {
     ParameterSheet sheet;
     for (const auto& [field, text] : c.texts) sheet.SetText(field, text);
     SilentCaption caption;
-    const auto seeds = GridSeeds(sheet);
     const std::vector<LaneCode> codes = CodesThatRun();
     const std::int64_t steps = OneAfterAnother(sheet);
 
@@ -122,7 +142,7 @@ void Measure(const Case& c) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         runs.emplace_back([&, i] {
             ForceLaneCode(codes[i]);
-            laneSteps[i] = StepBothWaysSideBySide(sheet, seeds);
+            laneSteps[i] = SideBySide(sheet);
         });
     }
     struct Canvases {

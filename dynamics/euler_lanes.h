@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <limits>
-#include <optional>
 #include <span>
 #include <utility>
 
 #include "dynamics/euler_steps.h"
+#include "dynamics/lane_code.h"
 #include "dynamics/lane_pack.h"
 #include "dynamics/ordered_search.h"
 #include "dynamics/polynomial_field.h"
@@ -59,24 +59,15 @@ inline DoubleRange UnescapedRange(double centre, double bound) {
     return {*low, beyond ? NextBelow(*beyond) : kFar};
 }
 
-// A painter's pixels, handed to lanes that paint their simple steps
-// themselves: a step from a painted pixel of the followed part of the area
-// to one of its eight neighbours, or to itself, paints just the new pixel,
-// and a step over more pixels to another of the part paints the line
-// between the two, which needs no clipping.
-struct LanePixels {
-    // Columns and rows first to last; none when first > last.
-    struct Part {
-        std::int32_t firstColumn, lastColumn, firstRow, lastRow;
-    };
-    std::uint8_t* pixels;  // rows of stride bytes, black 0
-    std::int32_t stride;
-    // A byte for each 2^chunkShift bytes of pixels, set to 1 where one is
-    // painted.
-    std::uint8_t* chunks;
-    int chunkShift;
-    double left, top, perUnitX, perUnitY;  // the canvas's mapping of singles
-    Part followed;
+// What a painter of the lanes does: it decides what a point means. Seed: a
+// lane starts a trace at (x, y); Reach: a lane's point passed the escape
+// test, reached from (oldX, oldY). Each returns the box of points that
+// would need nothing drawn next, all finite and within what the painter
+// can take; a box smaller than that only costs time.
+template <class Painter>
+concept LanePainter = requires(Painter& painter, int lane, double x, double y, double oldX, double oldY) {
+    { painter.Seed(lane, x, y) } -> std::same_as<PlaneBox>;
+    { painter.Reach(lane, x, y, oldX, oldY) } -> std::same_as<PlaneBox>;
 };
 
 namespace lanes {
@@ -99,8 +90,8 @@ CORDALIA_LANE_INLINE CubicTerms<typename Pack::Value> Broadcast(const CubicCoeff
 // TraceBothWays for each seed in turn, forwards then backwards; when a
 // lane's trace ends, by its step limit or by escape, the lane takes the
 // next one. Each lane makes the operations of EulerSteps::Run in their
-// order (the field from the same source, the same update), so every point
-// is bit for bit the one that trace alone reaches.
+// order, the field from the same source and the same update (the first
+// invariant of the fast path, in plot/fast_path.h).
 //
 // Each lane also keeps a calm box: plane points that pass the escape test
 // and for which the painter has nothing to do. One comparison of all lanes
@@ -108,16 +99,10 @@ CORDALIA_LANE_INLINE CubicTerms<typename Pack::Value> Broadcast(const CubicCoeff
 // box (or is not finite) is then looked at alone, as one trace would look
 // at it: the overflow test, the escape tests, and the painter.
 //
-// The painter decides what a point means:
-//   PlaneBox Seed(int lane, double x, double y): a lane starts a trace there;
-//   PlaneBox Reach(int lane, double x, double y, double oldX, double oldY):
-//       a point that passed the escape test, reached from the old one;
-// each returns the box of points that would need nothing drawn next, all
-// finite and within what the painter can take.
 // A failure anywhere is thrown as the Failure at hand, which need not be
 // the one that tracing one trace after another would meet first: the
 // caller replays the traces that way to find it.
-template <class Pack, int kPacks, class Painter>
+template <LanePack Pack, int kPacks, LanePainter Painter>
 class EulerLanes {
 public:
     static constexpr int kLanes = kPacks * Pack::kWidth;
@@ -135,12 +120,6 @@ public:
     // Traces them all; returns the steps taken, counted as EulerSteps::Run
     // counts them.
     CORDALIA_LANE_INLINE std::int64_t Run() {
-        if constexpr (requires(Painter & p) {
-                          p.Followed(PlaneBox{});
-                          typename Pack::Index;
-                      }) {
-            if (const std::optional<LanePixels> pixels = painter_.Followed(unescaped_)) return Follow(*pixels);
-        }
         const FieldTerms<Value> c{Broadcast<Pack>(settings_.coefficients.p), Broadcast<Pack>(settings_.coefficients.q)};
         const Value h = Pack::Broadcast(settings_.h);
 
@@ -205,254 +184,6 @@ public:
     }
 
 private:
-    // The lanes for a painter that paints their simple steps itself (see
-    // LanePixels): besides the comparison with its box, each lane keeps the
-    // pixel of its point, and a point in a neighbouring pixel (or the same)
-    // is painted there, with no look. Working out a pixel takes longer than
-    // a comparison, so each turn looks at the points that the turn before
-    // reached while it steps them on: the next step does not wait for the
-    // look. A turn whose look finds a lane that needs more settles it and
-    // steps again.
-    CORDALIA_LANE_INLINE std::int64_t Follow(const LanePixels& pixels) {
-        using Index = typename Pack::Index;
-        const FieldTerms<Value> c{Broadcast<Pack>(settings_.coefficients.p), Broadcast<Pack>(settings_.coefficients.q)};
-        const Value h = Pack::Broadcast(settings_.h);
-        const Value left = Pack::Broadcast(pixels.left), top = Pack::Broadcast(pixels.top);
-        const Value perUnitX = Pack::Broadcast(pixels.perUnitX), perUnitY = Pack::Broadcast(pixels.perUnitY);
-        const LanePixels::Part& part = pixels.followed;
-        const Index firstColumn = Pack::BroadcastIndex(part.firstColumn);
-        const Index columnSpan = Pack::BroadcastIndex(part.lastColumn - part.firstColumn);
-        const Index firstRow = Pack::BroadcastIndex(part.firstRow);
-        const Index rowSpan = Pack::BroadcastIndex(part.lastRow - part.firstRow);
-        const Index stride = Pack::BroadcastIndex(pixels.stride);
-        std::uint8_t* const base = pixels.pixels;
-
-        // The offsets of the pixels that simple steps moved to, painted once
-        // the batch is nearly full: to the compiler a byte written could be
-        // any object, and after each it would load again all that the loop
-        // keeps in memory.
-        constexpr int kTurnsABatch = 64;
-        alignas(64) std::int32_t painted[kTurnsABatch * kLanes];
-        int filled = 0;
-        // What following has done that the boxes could not have done
-        // without a look: pixels painted that were white, jumps, and the
-        // looks it still made.
-        int fresh = 0;
-        const auto paint = [&] {
-            std::uint8_t* const chunks = pixels.chunks;
-            const int shift = pixels.chunkShift;
-            const int count = filled;
-            filled = 0;
-            for (int i = 0; i < count; ++i) {
-                const std::int32_t at = painted[i];
-                fresh += base[at] != 0;
-                base[at] = 0;
-                chunks[at >> shift] = 1;
-            }
-        };
-
-        // Whether the lanes follow pixels now, or keep to their boxes alone.
-        bool following = false;
-        for (int lane = 0; lane < kLanes; ++lane) Start(lane);
-        // x: the points after now_ steps; oldX: those one step before.
-        Value x[kPacks], y[kPacks], d[kPacks], oldX[kPacks], oldY[kPacks], nextX[kPacks], nextY[kPacks];
-        // The pixel of each lane's point, and whether the lane is followed
-        // there: active, in the followed part, the pixel painted.
-        Index column[kPacks], row[kPacks], followed[kPacks];
-        const auto locate = [&](Value px, Value py, Index& cc, Index& ww) {
-            cc = Pack::Truncated((Pack::ThroughSingle(px) - left) * perUnitX);
-            ww = Pack::Truncated((Pack::ThroughSingle(-py) - top) * perUnitY);
-            return Pack::Within(cc, firstColumn, columnSpan) & Pack::Within(ww, firstRow, rowSpan);
-        };
-        const auto load = [&] {
-            paint();
-            ForEachPack<kPacks>([&](auto r) {
-                const int first = r * Pack::kWidth;
-                x[r] = Pack::Load(x_ + first);
-                y[r] = Pack::Load(y_ + first);
-                d[r] = Pack::Load(d_ + first);
-                // Each point here has been looked at, or is a trace's start,
-                // which is never looked at (it need not pass the escape
-                // test): the lanes step on from here before they look again.
-                oldX[r] = x[r];
-                oldY[r] = y[r];
-                // The boxes alone need no pixels.
-                if (!following) return;
-                followed[r] = locate(x[r], y[r], column[r], row[r]) & Pack::IndexOf(d[r] != Pack::Broadcast(0.0));
-                const Index at = Pack::OffsetOf(row[r], column[r], stride);
-                for (int i = 0; i < Pack::kWidth; ++i) {
-                    if (followed[r][i] == 0) continue;
-                    if (base[at[i]] != 0) {
-                        followed[r][i] = 0;
-                    } else {
-                        // A followed lane needs no box, and the one it has may
-                        // be that of a point before it was followed: once it
-                        // has moved on, a point in that box may need drawing.
-                        Keep(first + i, PlaneBox::Nowhere());
-                    }
-                }
-            });
-        };
-        const auto step = [&] {
-            ForEachPack<kPacks>([&](auto r) {
-                // The update of the loop in Run, into the next points.
-                const FieldValueOf<Value> f = EvaluateField(c, x[r], y[r]);
-                nextX[r] = x[r] + (f.p * h) * d[r];
-                nextY[r] = y[r] + (f.q * h) * d[r];
-            });
-        };
-        // Looks at the points x: the lanes that need the painter, and those
-        // that jumped from a followed pixel over others to a followed one,
-        // as bits.
-        struct Looked {
-            unsigned unsettled, jumped;
-        };
-        // Following costs every lane its pixel each turn, while the boxes
-        // alone cost nothing as long as the lanes stay in them (a pixel many
-        // steps wide, a curve drawn over again). So the lanes follow only
-        // while their boxes would keep sending them to the painter: from
-        // the time kBusyLooks lanes were looked at within kBoxTurns turns,
-        // kFollowTurns turns at a time, for as long as what is fresh (each
-        // of which the boxes would have looked at) comes at that rate.
-        constexpr int kBoxTurns = 64, kBusyLooks = 16, kFollowTurns = 256;
-        constexpr unsigned kAll = (1u << kLanes) - 1;
-        int turnsLeft = kBoxTurns, looks = 0;
-        const auto look = [&] {
-            unsigned calmBits = 0, jumpBits = 0;
-            ForEachPack<kPacks>([&](auto r) {
-                const int first = r * Pack::kWidth;
-                const Mask inBox = InBoxes(first, x[r], y[r]);
-                if (!following) {
-                    calmBits |= Pack::Lanes(inBox) << first;
-                    return;
-                }
-                Index cc, ww;
-                const Index in = locate(x[r], y[r], cc, ww);
-                const Index stays = in & followed[r];
-                const Index near = Pack::Near(cc, column[r]) & Pack::Near(ww, row[r]);
-                const Index simple = stays & near;
-                jumpBits |= (Pack::IndexLanes(stays) & ~Pack::IndexLanes(near)) << first;
-                // A lane that stays in its pixel paints nothing new.
-                const Index moved = simple & ~((cc == column[r]) & (ww == row[r]));
-                followed[r] = stays;
-                column[r] = cc;
-                row[r] = ww;
-                const unsigned movedBits = Pack::IndexLanes(moved);
-                const Index offsets = Pack::Compacted(Pack::OffsetOf(ww, cc, stride), movedBits);
-                std::memcpy(painted + filled, &offsets, sizeof offsets);
-                filled += std::popcount(movedBits);
-                calmBits |= (Pack::Lanes(inBox) | Pack::IndexLanes(simple)) << first;
-            });
-            if (following && filled > (kTurnsABatch - 1) * kLanes) paint();
-            return Looked{~(calmBits | jumpBits) & kAll, jumpBits};
-        };
-        // A jump is joined as the painter joins two pixels inside, from the
-        // pixel of the point before, found again: jumps are rare, and
-        // keeping each lane's pixel from before would cost every turn.
-        const auto join = [&](unsigned jumped) {
-            for (; jumped != 0; jumped &= jumped - 1) {
-                const int lane = std::countr_zero(jumped), r = lane / Pack::kWidth, i = lane % Pack::kWidth;
-                Index fromColumn, fromRow;
-                locate(oldX[r], oldY[r], fromColumn, fromRow);
-                painter_.Join(column[r][i], row[r][i], fromColumn[i], fromRow[i]);
-            }
-        };
-        // Settles the lanes that need more; whether any took another trace.
-        const auto settle = [&](unsigned unsettled) {
-            paint();
-            ForEachPack<kPacks>([&](auto r) {
-                const int first = r * Pack::kWidth;
-                Pack::Store(x_ + first, x[r]);
-                Pack::Store(y_ + first, y[r]);
-                Pack::Store(oldX_ + first, oldX[r]);
-                Pack::Store(oldY_ + first, oldY[r]);
-            });
-            bool restarted = false;
-            for (; unsettled != 0; unsettled &= unsettled - 1) {
-                restarted = Settle(std::countr_zero(unsettled)) || restarted;
-            }
-            load();
-            return restarted;
-        };
-
-        const auto advance = [&] {
-            ForEachPack<kPacks>([&](auto r) {
-                oldX[r] = x[r];
-                oldY[r] = y[r];
-                x[r] = nextX[r];
-                y[r] = nextY[r];
-            });
-            ++now_;
-        };
-
-        load();
-        for (;;) {
-            std::int64_t end = NextEnd();
-            if (end == kIdle) {
-                paint();
-                return steps_;
-            }
-            // Every trace takes at least one step, so end is beyond now_.
-            step();
-            advance();
-            while (now_ < end) {
-                step();
-                const Looked looked = look();
-                unsigned unsettled = looked.unsettled;
-                bool counted = true;
-                if (--turnsLeft == 0) [[unlikely]] {
-                    looks = 0;
-                    turnsLeft = kBoxTurns;
-                    if (following) {
-                        paint();
-                        if (fresh * kBoxTurns >= kBusyLooks * kFollowTurns) {
-                            turnsLeft = kFollowTurns;
-                        } else {
-                            // The boxes alone again: every lane takes its box.
-                            following = false;
-                            unsettled = kAll;
-                            counted = false;
-                        }
-                        fresh = 0;
-                    }
-                }
-                if ((unsettled | looked.jumped) != 0) [[unlikely]] {
-                    join(looked.jumped);
-                    if (following) fresh += std::popcount(unsettled | looked.jumped);
-                    if (unsettled != 0) {
-                        if (counted && !following && (looks += std::popcount(unsettled)) >= kBusyLooks) {
-                            following = true;
-                            turnsLeft = kFollowTurns;
-                        }
-                        // A lane settled keeps its point, and the next one
-                        // stepped from it; one that took another trace needs
-                        // the next from its start.
-                        if (settle(unsettled)) {
-                            end = NextEnd();
-                            if (end == kIdle) {
-                                paint();
-                                return steps_;
-                            }
-                            step();
-                        }
-                    }
-                }
-                advance();
-            }
-            // The last points of the traces that end here.
-            if (const Looked looked = look(); (looked.unsettled | looked.jumped) != 0) {
-                join(looked.jumped);
-                if (looked.unsettled != 0) settle(looked.unsettled);
-            }
-            ForEachPack<kPacks>([&](auto r) {
-                Pack::Store(x_ + r * Pack::kWidth, x[r]);
-                Pack::Store(y_ + r * Pack::kWidth, y[r]);
-            });
-            StartAfterEnds();
-            load();
-        }
-    }
-
     static constexpr std::int64_t kIdle = std::numeric_limits<std::int64_t>::max();
 
     // The lanes whose traces took all their steps take the next ones.
@@ -553,5 +284,73 @@ private:
     std::int64_t begin_[kLanes], end_[kLanes];  // a trace's steps are those before end_
 };
 
+// The entry function of each code, written once for the program, the
+// benchmark and the tests alike: kPacks packs of the code's pack, with
+// everything the lanes run inlined into it and compiled for the code's
+// processor (dynamics/lane_build.h).
+template <int kPacks, LanePainter Painter>
+struct LaneEntries {
+    CORDALIA_LANE_ENTRY static std::int64_t Portable(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                                                     Painter& painter) {
+        return EulerLanes<ArrayPack, kPacks, Painter>(settings, seeds, painter).Run();
+    }
+#if defined(CORDALIA_LANES_VECTOR)
+    CORDALIA_LANE_ENTRY static std::int64_t Baseline(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                                                     Painter& painter) {
+        return EulerLanes<VectorPack<2>, kPacks, Painter>(settings, seeds, painter).Run();
+    }
+#endif
+#if defined(CORDALIA_LANES_AVX2)
+    CORDALIA_LANE_ENTRY_AVX2 static std::int64_t Avx2(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                                                      Painter& painter) {
+        return EulerLanes<VectorPack<4>, kPacks, Painter>(settings, seeds, painter).Run();
+    }
+#endif
+};
+
+// Steps the traces in kPacks packs of code's lanes (a code that runs here)
+// and returns the steps taken, counted as EulerSteps::Run counts them.
+template <int kPacks, LanePainter Painter>
+std::int64_t RunLanes(LaneCode code, const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                      Painter& painter) {
+    switch (code) {
+#if defined(CORDALIA_LANES_AVX2)
+    case LaneCode::Avx2: return LaneEntries<kPacks, Painter>::Avx2(settings, seeds, painter);
+#endif
+#if defined(CORDALIA_LANES_VECTOR)
+    case LaneCode::Baseline: return LaneEntries<kPacks, Painter>::Baseline(settings, seeds, painter);
+#endif
+    default: return LaneEntries<kPacks, Painter>::Portable(settings, seeds, painter);
+    }
+}
+
+// Lanes in a pack of code.
+constexpr int PackWidth(LaneCode code) {
+    switch (code) {
+#if defined(CORDALIA_LANES_AVX2)
+    case LaneCode::Avx2: return VectorPack<4>::kWidth;
+#endif
+#if defined(CORDALIA_LANES_VECTOR)
+    case LaneCode::Baseline: return VectorPack<2>::kWidth;
+#endif
+    default: return ArrayPack::kWidth;
+    }
+}
+
 }  // namespace lanes
+
+// The traces of TraceBothWays for each seed, stepped side by side as the
+// program steps them, in code's lanes: two packs, enough independent chains
+// of operations to keep the processor's arithmetic busy and few enough that
+// a grid run's eighteen traces seldom leave lanes idle; one pack when the
+// traces fit in it, as a press's two do.
+template <LanePainter Painter>
+std::int64_t StepSideBySide(LaneCode code, const LaneSettings& settings, std::span<const SeedOffsets> seeds,
+                            Painter& painter) {
+    if (2 * seeds.size() <= static_cast<std::size_t>(lanes::PackWidth(code))) {
+        return lanes::RunLanes<1>(code, settings, seeds, painter);
+    }
+    return lanes::RunLanes<2>(code, settings, seeds, painter);
+}
+
 }  // namespace cordalia

@@ -3,6 +3,8 @@
 
 #include <stdexcept>
 
+#include "dynamics/lane_build.h"
+
 namespace cordalia {
 namespace {
 

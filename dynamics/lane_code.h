@@ -4,15 +4,6 @@
 #include <optional>
 #include <string_view>
 
-// The codes this build has: the compiler's vectors need GCC or Clang, and
-// AVX2 also an x86-64 target.
-#if defined(__GNUC__)
-#define CORDALIA_LANES_VECTOR 1
-#if defined(__x86_64__)
-#define CORDALIA_LANES_AVX2 1
-#endif
-#endif
-
 namespace cordalia {
 
 // The code that steps traces side by side. Every kind gives the same

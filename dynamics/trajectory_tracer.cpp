@@ -6,8 +6,8 @@
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
 #include "plot/canvas_coordinate.h"
+#include "plot/fast_path.h"
 #include "plot/plot_canvas.h"
-#include "plot/raster_canvas.h"
 
 namespace cordalia {
 
@@ -45,11 +45,8 @@ void Trace(const Portrait& portrait, double dx, double dy, double d) {
     // seed so that a bad coefficient still fails with the seed drawn.
     const FieldCoefficients coefficients = ReadCoefficients(sheet);
     const EulerSteps steps(coefficients, setup.h, d, setup.scale, setup.cx, setup.cy, setup.stepLimit);
-    if (auto* raster = dynamic_cast<RasterCanvas*>(&canvas)) {
-        DrawSteps(steps, *raster, x, y, canvasX, canvasY);
-    } else {
-        DrawSteps(steps, canvas, x, y, canvasX, canvasY);
-    }
+    const auto draw = [&](auto& onCanvas) { DrawSteps(steps, onCanvas, x, y, canvasX, canvasY); };
+    ChoosePath(canvas, draw, draw);
 }
 
 }  // namespace

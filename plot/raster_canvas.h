@@ -139,18 +139,6 @@ public:
     // want their rows aligned.
     int Stride() const { return stride_; }
     const std::uint8_t* Pixels() const { return pixels_.data(); }
-    // For painters that paint pixels of many chains themselves: the pixels,
-    // writable, and a byte for each chunk of 2^kChunkShift bytes of them,
-    // which such a painter sets to 1 where it paints. Only while not keeping
-    // the picture, which such writes would bypass.
-    static constexpr int kChunkShift = 6;
-    static constexpr std::size_t kChunkBytes = std::size_t{1} << kChunkShift;
-    std::uint8_t* PixelsToPaint() { return pixels_.data(); }
-    std::uint8_t* ChunksToMark() { return marked_.data(); }
-    bool Keeping() const { return keeping_; }
-    // The segment between points in two pixels inside, as ExtendChain paints
-    // it: nothing is clipped, and the line steps from the first to the second.
-    void JoinPixels(int column, int row, int oldColumn, int oldRow) { PaintBresenham(column, row, oldColumn, oldRow); }
     bool IsBlack(int column, int row) const { return pixels_[Offset(column, row)] == kBlack; }
 
     float ScaleLeft() const { return left_; }
@@ -161,6 +149,10 @@ public:
     static constexpr std::uint8_t kBlack = 0;
 
 private:
+    // The pixels are cleared in chunks of 2^kChunkShift bytes (marked_).
+    static constexpr int kChunkShift = 6;
+    static constexpr std::size_t kChunkBytes = std::size_t{1} << kChunkShift;
+
     // Unchecked: ToPixels refuses what is not finite first.
     PixelPosition PositionOf(float x, float y) const { return Mapping().Of(x, y); }
     PixelPosition ToPixels(float x, float y) const;

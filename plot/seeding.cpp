@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "plot/fast_path.h"
 #include "plot/plot_canvas.h"
 #include "plot/raster_canvas.h"
 #include "plot/side_by_side.h"
@@ -14,14 +15,7 @@ namespace {
 constexpr float kGridDivisions = 6.0f;
 constexpr int kGridSteps[] = {-1, 0, 1};
 
-// On the program's own canvas the traces run side by side; any other canvas
-// is asked for exactly what one trace after another asks.
-template <typename RestorePicture>
-void TraceSeeds(const Portrait& portrait, std::span<const SeedOffsets> seeds, RestorePicture&& restorePicture) {
-    if (auto* raster = dynamic_cast<RasterCanvas*>(&portrait.canvas)) {
-        TraceBothWaysSideBySide(portrait, *raster, seeds, [&] { restorePicture(*raster); });
-        return;
-    }
+void TraceOneAfterAnother(const Portrait& portrait, std::span<const SeedOffsets> seeds) {
     for (const SeedOffsets& seed : seeds) TraceBothWays(portrait, seed.dx, seed.dy);
 }
 
@@ -41,8 +35,13 @@ void DrawSeedGrid(const Portrait& portrait) {
             seeds[next++] = {dx, dy};
         }
     }
-    // A fresh plot with its axes is all there was before the first trace.
-    TraceSeeds(portrait, seeds, [&](RasterCanvas& canvas) { ResetPlot(portrait.sheet, canvas); });
+    ChoosePath(
+        portrait.canvas,
+        [&](RasterCanvas& canvas) {
+            // A fresh plot with its axes is all there was before the first trace.
+            TraceBothWaysSideBySide(portrait, canvas, seeds, [&] { ResetPlot(portrait.sheet, canvas); });
+        },
+        [&](PlotCanvas&) { TraceOneAfterAnother(portrait, seeds); });
 }
 
 void TracePressedPoint(const Portrait& portrait, float x, float y) {
@@ -51,17 +50,19 @@ void TracePressedPoint(const Portrait& portrait, float x, float y) {
     const double dx = static_cast<double>(x) - viewport.cx;
     const double dy = -static_cast<double>(y) - viewport.cy;
     const SeedOffsets seed[] = {{dx, dy}};
-    // The earlier picture cannot be drawn again, so the canvas keeps it, row
-    // by row as the traces reach them.
-    auto* raster = dynamic_cast<RasterCanvas*>(&portrait.canvas);
-    if (raster) raster->KeepPicture();
-    const struct KeptUntilReturn {
-        RasterCanvas* canvas;
-        ~KeptUntilReturn() {
-            if (canvas) canvas->StopKeeping();
-        }
-    } kept{raster};
-    TraceSeeds(portrait, seed, [](RasterCanvas& canvas) { canvas.RestoreKeptPicture(); });
+    ChoosePath(
+        portrait.canvas,
+        [&](RasterCanvas& canvas) {
+            // The earlier picture cannot be drawn again, so the canvas keeps
+            // it, row by row as the traces reach them, until the press ends.
+            canvas.KeepPicture();
+            const struct KeptUntilReturn {
+                RasterCanvas& canvas;
+                ~KeptUntilReturn() { canvas.StopKeeping(); }
+            } kept{canvas};
+            TraceBothWaysSideBySide(portrait, canvas, seed, [&] { canvas.RestoreKeptPicture(); });
+        },
+        [&](PlotCanvas&) { TraceOneAfterAnother(portrait, seed); });
 }
 
 }  // namespace cordalia

@@ -13,24 +13,8 @@
 #include "plot/canvas_coordinate.h"
 #include "plot/raster_canvas.h"
 
-// One entry function per code, into which everything the lanes run is
-// inlined; the AVX2 one is compiled for AVX2 (which has no fused
-// multiply-add: that is another instruction set, never enabled here).
-#if defined(__GNUC__)
-#define CORDALIA_LANE_ENTRY [[gnu::flatten]]
-#define CORDALIA_LANE_ENTRY_AVX2 [[gnu::flatten, gnu::target("avx2")]]
-#else
-#define CORDALIA_LANE_ENTRY
-#endif
-
 namespace cordalia {
 namespace {
-
-using lanes::ArrayPack;
-using lanes::EulerLanes;
-#if defined(CORDALIA_LANES_VECTOR)
-using lanes::VectorPack;
-#endif
 
 // Draws each lane's trace as a chain on the raster. The calm box of a lane
 // is the plane points that ToCanvasCoordinate rounds into the quiet box of
@@ -75,49 +59,8 @@ public:
         return CalmBox(quiet);
     }
 
-    // The lanes follow chains from pixel to pixel themselves in the part of
-    // the area where no point escapes, short of the border pixels: the
-    // lanes truncate a position to find its pixel, which takes a position
-    // just outside, or on the far edge, for one of those. Not while the
-    // canvas keeps its picture, which the lanes' writes would bypass.
-    std::optional<LanePixels> Followed(const PlaneBox& unescaped) {
-        if (canvas_.Keeping()) return std::nullopt;
-        const auto x = [this](float s) { return mapping_.Of(s, 0.0f).u; };
-        const auto minusY = [this](float s) { return mapping_.Of(0.0f, s).v; };
-        const auto [firstColumn, lastColumn] = FollowedPixels(canvas_.Width(), unescaped.x.low, unescaped.x.high, x);
-        const auto [firstRow, lastRow] = FollowedPixels(canvas_.Height(), -unescaped.y.high, -unescaped.y.low, minusY);
-        if (firstColumn > lastColumn || firstRow > lastRow) return std::nullopt;
-        return LanePixels{.pixels = canvas_.PixelsToPaint(),
-                          .stride = canvas_.Stride(),
-                          .chunks = canvas_.ChunksToMark(),
-                          .chunkShift = RasterCanvas::kChunkShift,
-                          .left = mapping_.left,
-                          .top = mapping_.top,
-                          .perUnitX = mapping_.pixelsPerUnitX,
-                          .perUnitY = mapping_.pixelsPerUnitY,
-                          .followed = {firstColumn, lastColumn, firstRow, lastRow}};
-    }
-
-    // A chain that jumped between two followed pixels over others.
-    void Join(int column, int row, int oldColumn, int oldRow) { canvas_.JoinPixels(column, row, oldColumn, oldRow); }
-
 private:
     static constexpr double kFar = std::numeric_limits<double>::max();
-
-    // The pixels, from the second to the last but one, all of whose points
-    // lie within [low, high]: those strictly between the pixels of low and
-    // high, as the position, and rounding to a single, are monotone.
-    template <typename Position>
-    static std::pair<int, int> FollowedPixels(int pixels, double low, double high, Position&& position) {
-        constexpr double kLargest = std::numeric_limits<float>::max();
-        const auto pixelOf = [&](double w) {
-            const double p = position(static_cast<float>(std::clamp(w, -kLargest, kLargest)));
-            return std::clamp(std::floor(p), -1.0, static_cast<double>(pixels));
-        };
-        const double a = pixelOf(low), b = pixelOf(high);
-        return {std::max(static_cast<int>(std::min(a, b)) + 1, 1),
-                std::min(static_cast<int>(std::max(a, b)) - 1, pixels - 2)};
-    }
     static constexpr DoubleRange kEmpty{kFar, -kFar};
 
     // One axis of the canvas, for the plane coordinate w whose canvas
@@ -242,82 +185,6 @@ private:
     Axis columns_, rows_;
 };
 
-// Nothing drawn: every finite point is calm.
-class NothingDrawn {
-public:
-    PlaneBox Seed(int, double, double) { return PlaneBox::Everywhere(); }
-    PlaneBox Reach(int, double, double, double, double) { return PlaneBox::Everywhere(); }
-};
-
-template <class Pack, int kPacks, class Painter, class... Target>
-CORDALIA_LANE_INLINE std::int64_t Step(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
-                                       Target&... target) {
-    Painter painter(target...);
-    return EulerLanes<Pack, kPacks, Painter>(settings, seeds, painter).Run();
-}
-
-// Lanes per code: enough independent chains of operations to keep the
-// processor's arithmetic busy, few enough that a grid run's eighteen
-// traces seldom leave lanes idle. A press's two traces take one pack.
-template <class Pack, int kPacks, class Painter, class... Target>
-CORDALIA_LANE_INLINE std::int64_t StepSome(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
-                                           Target&... target) {
-    if (2 * seeds.size() <= static_cast<std::size_t>(Pack::kWidth)) {
-        return Step<Pack, 1, Painter>(settings, seeds, target...);
-    }
-    return Step<Pack, kPacks, Painter>(settings, seeds, target...);
-}
-
-CORDALIA_LANE_ENTRY std::int64_t DrawPortable(const LaneSettings& s, std::span<const SeedOffsets> seeds,
-                                              RasterCanvas& canvas) {
-    return StepSome<ArrayPack, 2, RasterLanes>(s, seeds, canvas);
-}
-CORDALIA_LANE_ENTRY std::int64_t CountPortable(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    return StepSome<ArrayPack, 2, NothingDrawn>(s, seeds);
-}
-#if defined(CORDALIA_LANES_VECTOR)
-CORDALIA_LANE_ENTRY std::int64_t DrawBaseline(const LaneSettings& s, std::span<const SeedOffsets> seeds,
-                                              RasterCanvas& canvas) {
-    return StepSome<VectorPack<2>, 2, RasterLanes>(s, seeds, canvas);
-}
-CORDALIA_LANE_ENTRY std::int64_t CountBaseline(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    return StepSome<VectorPack<2>, 2, NothingDrawn>(s, seeds);
-}
-#endif
-#if defined(CORDALIA_LANES_AVX2)
-CORDALIA_LANE_ENTRY_AVX2 std::int64_t DrawAvx2(const LaneSettings& s, std::span<const SeedOffsets> seeds,
-                                               RasterCanvas& canvas) {
-    return StepSome<VectorPack<4>, 2, RasterLanes>(s, seeds, canvas);
-}
-CORDALIA_LANE_ENTRY_AVX2 std::int64_t CountAvx2(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    return StepSome<VectorPack<4>, 2, NothingDrawn>(s, seeds);
-}
-#endif
-
-std::int64_t Draw(const LaneSettings& s, std::span<const SeedOffsets> seeds, RasterCanvas& canvas) {
-    switch (ChosenLaneCode()) {
-#if defined(CORDALIA_LANES_AVX2)
-    case LaneCode::Avx2: return DrawAvx2(s, seeds, canvas);
-#endif
-#if defined(CORDALIA_LANES_VECTOR)
-    case LaneCode::Baseline: return DrawBaseline(s, seeds, canvas);
-#endif
-    default: return DrawPortable(s, seeds, canvas);
-    }
-}
-
-std::int64_t Count(const LaneSettings& s, std::span<const SeedOffsets> seeds) {
-    switch (ChosenLaneCode()) {
-#if defined(CORDALIA_LANES_AVX2)
-    case LaneCode::Avx2: return CountAvx2(s, seeds);
-#endif
-#if defined(CORDALIA_LANES_VECTOR)
-    case LaneCode::Baseline: return CountBaseline(s, seeds);
-#endif
-    default: return CountPortable(s, seeds);
-    }
-}
-
 // What each trace reads, in the order a trace reads it; the same for all.
 LaneSettings ReadSettings(const ParameterSheet& sheet, PlotCanvas& canvas) {
     const TraceSetup s = ReadTraceSetup(sheet, canvas);
@@ -331,7 +198,10 @@ void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std
     portrait.runButton.SetCaption(kBusyCaption);
     try {
         try {
-            Draw(ReadSettings(portrait.sheet, canvas), seeds, canvas);
+            const LaneSettings settings = ReadSettings(portrait.sheet, canvas);
+            // With the mapping that reading the settings left on the canvas.
+            RasterLanes painter(canvas);
+            StepSideBySide(ChosenLaneCode(), settings, seeds, painter);
         } catch (const Failure&) {
             // Which trace fails first, where, and what stays of the others,
             // is what one trace after another gives; failures are rare.
@@ -346,13 +216,6 @@ void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std
         throw;
     }
     portrait.runButton.SetCaption(kRunCaption);
-}
-
-std::int64_t StepBothWaysSideBySide(const ParameterSheet& sheet, std::span<const SeedOffsets> seeds) {
-    const float scale = ReadScale(sheet);
-    const double cx = ReadDouble(sheet, kCentreXField), cy = ReadDouble(sheet, kCentreYField);
-    const double stepLimit = ReadDouble(sheet, kStepLimitField), h = ReadDouble(sheet, kStepField);
-    return Count({ReadCoefficients(sheet), h, cx, cy, scale, StepsUpToLimit(stepLimit)}, seeds);
 }
 
 }  // namespace cordalia

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <cstdint>
 #include <functional>
 #include <span>
 
@@ -13,17 +12,13 @@ class RasterCanvas;
 
 // TraceBothWays for each seed in turn, on the program's own canvas, with
 // the traces stepped side by side as lanes, in the code that
-// ChosenLaneCode names. The picture and any Failure are exactly those of
-// one trace after another: when a trace fails, restorePicture puts the
-// picture back as it was before the first trace, and the traces are
-// replayed one after another on the canvas. The run button shows
-// kBusyCaption from the first trace to the end of the last, and
-// kRunCaption afterwards, also after a failure. portrait.canvas is canvas.
+// ChosenLaneCode names: the fast path of a grid run and of a press, which
+// keeps to the invariants in plot/fast_path.h. restorePicture puts the
+// picture back as it was before the first trace, for the replay after a
+// failure. The run button shows kBusyCaption from the first trace to the
+// end of the last, and kRunCaption afterwards, also after a failure.
+// portrait.canvas is canvas.
 void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std::span<const SeedOffsets> seeds,
                              const std::function<void()>& restorePicture);
-
-// The same traces with nothing drawn, only the lanes' arithmetic, for the
-// benchmark: the steps they take, counted as EulerSteps::Run counts them.
-std::int64_t StepBothWaysSideBySide(const ParameterSheet& sheet, std::span<const SeedOffsets> seeds);
 
 }  // namespace cordalia

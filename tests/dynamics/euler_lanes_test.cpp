@@ -72,66 +72,30 @@ private:
     std::size_t trace_[64] = {};
 };
 
-template <class Pack, int kPacks>
-CORDALIA_LANE_INLINE std::int64_t Run(const LaneSettings& s, std::span<const SeedOffsets> seeds, double width,
-                                      Record& record) {
+// The lanes of kPacks packs of a code, through the program's own entries.
+template <int kPacks>
+std::int64_t RecordLanes(LaneCode code, const LaneSettings& s, std::span<const SeedOffsets> seeds, double width,
+                         Record& record) {
     Recorder recorder(width, record);
-    return lanes::EulerLanes<Pack, kPacks, Recorder>(s, seeds, recorder).Run();
+    return lanes::RunLanes<kPacks>(code, s, seeds, recorder);
 }
-
-// One entry per code and number of packs, compiled as the program compiles
-// its own: everything inlined, the AVX2 ones for AVX2.
-using Entry = std::int64_t (*)(const LaneSettings&, std::span<const SeedOffsets>, double, Record&);
-
-#if defined(__GNUC__)
-#define LANE_ENTRY [[gnu::flatten]]
-#define LANE_ENTRY_AVX2 [[gnu::flatten, gnu::target("avx2")]]
-#else
-#define LANE_ENTRY
-#endif
-
-LANE_ENTRY std::int64_t Portable1(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
-    return Run<lanes::ArrayPack, 1>(s, seeds, p, r);
-}
-LANE_ENTRY std::int64_t Portable2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
-    return Run<lanes::ArrayPack, 2>(s, seeds, p, r);
-}
-#if defined(CORDALIA_LANES_VECTOR)
-LANE_ENTRY std::int64_t Baseline2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
-    return Run<lanes::VectorPack<2>, 2>(s, seeds, p, r);
-}
-LANE_ENTRY std::int64_t Baseline3(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
-    return Run<lanes::VectorPack<2>, 3>(s, seeds, p, r);
-}
-#endif
-#if defined(CORDALIA_LANES_AVX2)
-LANE_ENTRY_AVX2 std::int64_t Avx2_1(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
-    return Run<lanes::VectorPack<4>, 1>(s, seeds, p, r);
-}
-LANE_ENTRY_AVX2 std::int64_t Avx2_2(const LaneSettings& s, std::span<const SeedOffsets> seeds, double p, Record& r) {
-    return Run<lanes::VectorPack<4>, 2>(s, seeds, p, r);
-}
-#endif
 
 struct Code {
     const char* name;
     LaneCode code;
-    Entry entry;
+    std::int64_t (*packs)(LaneCode, const LaneSettings&, std::span<const SeedOffsets>, double, Record&);
+
+    std::int64_t Run(const LaneSettings& s, std::span<const SeedOffsets> seeds, double width, Record& record) const {
+        return packs(code, s, seeds, width, record);
+    }
 };
 
-std::vector<Code> Codes() {
-    std::vector<Code> codes = {{"portable_x4", LaneCode::Portable, Portable1},
-                               {"portable_x8", LaneCode::Portable, Portable2}};
-#if defined(CORDALIA_LANES_VECTOR)
-    codes.push_back({"baseline_x4", LaneCode::Baseline, Baseline2});
-    codes.push_back({"baseline_x6", LaneCode::Baseline, Baseline3});
-#endif
-#if defined(CORDALIA_LANES_AVX2)
-    codes.push_back({"avx2_x4", LaneCode::Avx2, Avx2_1});
-    codes.push_back({"avx2_x8", LaneCode::Avx2, Avx2_2});
-#endif
-    return codes;
-}
+// Each code, with one pack and with more.
+const Code kCodes[] = {
+    {"portable_x4", LaneCode::Portable, RecordLanes<1>}, {"portable_x8", LaneCode::Portable, RecordLanes<2>},
+    {"baseline_x4", LaneCode::Baseline, RecordLanes<2>}, {"baseline_x6", LaneCode::Baseline, RecordLanes<3>},
+    {"avx2_x4", LaneCode::Avx2, RecordLanes<1>},         {"avx2_x8", LaneCode::Avx2, RecordLanes<2>},
+};
 
 struct Sheet {
     const char* name;
@@ -249,13 +213,13 @@ TEST_P(Lanes, AsAlone) {
     for (const auto& [field, text] : c.sheet.texts) sheet.SetText(field, text);
     const std::vector<SeedOffsets> seeds = GridSeeds(sheet);
     Record lanes;
-    lanes.steps = c.code.entry(SettingsOf(sheet), seeds, c.width, lanes);
+    lanes.steps = c.code.Run(SettingsOf(sheet), seeds, c.width, lanes);
     ExpectSame(lanes, OneAfterAnother(sheet, seeds, c.width));
 }
 
 std::vector<LanesCase> AllCases() {
     std::vector<LanesCase> cases;
-    for (const Code& code : Codes()) {
+    for (const Code& code : kCodes) {
         for (const Sheet& sheet : kSheets) {
             for (const double width : {0.0, 1e-5, 1e-2}) cases.push_back({code, sheet, width});
         }
@@ -277,13 +241,13 @@ TEST_P(LanesOfAPress, TraceOneSeedBothWays) {
     ParameterSheet sheet;
     const SeedOffsets seed[] = {{0.75, -1.25}};
     Record lanes;
-    lanes.steps = GetParam().entry(SettingsOf(sheet), std::span<const SeedOffsets>(seed), 1e-3, lanes);
+    lanes.steps = GetParam().Run(SettingsOf(sheet), std::span<const SeedOffsets>(seed), 1e-3, lanes);
     ExpectSame(lanes, OneAfterAnother(sheet, std::span<const SeedOffsets>(seed), 1e-3));
 }
 
 TEST_P(LanesOfAPress, NoSeedTracesNothing) {
     Record lanes;
-    EXPECT_EQ(GetParam().entry(SettingsOf(ParameterSheet()), {}, 0.0, lanes), 0);
+    EXPECT_EQ(GetParam().Run(SettingsOf(ParameterSheet()), {}, 0.0, lanes), 0);
     EXPECT_TRUE(lanes.traces.empty());
 }
 
@@ -298,7 +262,7 @@ TEST_P(LanesOfAPress, AnyOverflowFailsTheRun) {
     sheet.SetText(kScaleField, "600");
     Record lanes;
     try {
-        GetParam().entry(SettingsOf(sheet), GridSeeds(sheet), 1e-3, lanes);
+        GetParam().Run(SettingsOf(sheet), GridSeeds(sheet), 1e-3, lanes);
         FAIL() << "no failure";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Kind(), FailureKind::Overflow);
@@ -306,10 +270,10 @@ TEST_P(LanesOfAPress, AnyOverflowFailsTheRun) {
     // The seeds with x = 400 and 500 trace without failing.
     sheet.SetText(kCentreXField, "400");
     lanes = {};
-    EXPECT_NO_THROW(GetParam().entry(SettingsOf(sheet), GridSeeds(sheet), 1e-3, lanes));
+    EXPECT_NO_THROW(GetParam().Run(SettingsOf(sheet), GridSeeds(sheet), 1e-3, lanes));
 }
 
-INSTANTIATE_TEST_SUITE_P(, LanesOfAPress, ::testing::ValuesIn(Codes()),
+INSTANTIATE_TEST_SUITE_P(, LanesOfAPress, ::testing::ValuesIn(kCodes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The count of steps a trace takes without escaping, against the step loop's
