@@ -54,13 +54,14 @@ time.
 Two programs share everything but the layout of the window: cordalia-1024
 for screens 1024 pixels wide and cordalia-800 for 800 x 600 screens.]=])
 
-# The libraries the programs link come from dpkg-shlibdeps. The Wayland
-# platform plugin and Qt's Spanish translations are loaded at run time, so
-# no linker sees them; the captions are fitted to Liberation Sans where
-# the classic face is missing.
+# The libraries the programs link come from dpkg-shlibdeps, and are all the
+# package depends on. The Wayland platform plugin and Qt's Spanish
+# translations are loaded at run time, and the programs run without either
+# (on X11, with Qt's English words), so they are recommended, as Debian's
+# own Qt packages recommend them; so are the Liberation fonts, to which the
+# captions are fitted where the classic face is missing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-liberation")
 
 # Stripped of symbols and debug data, as Debian ships programs.
 set(CPACK_STRIP_FILES ON)

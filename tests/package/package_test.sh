@@ -63,11 +63,17 @@ done
 # Read into variables first: under pipefail a grep -q that stops reading
 # early could fail the pipe it ends.
 field() { dpkg-deb -f "$deb" "$1"; }
+# The libraries are what the package depends on; what the programs run
+# without is recommended.
 depends=$(field Depends | tr ',' '\n')
-for dependency in qt6-wayland qt6-translations-l10n libqt6widgets6 libc6; do
+for dependency in libqt6widgets6 libc6; do
     grep -qE "^ *$dependency( |$)" <<<"$depends" || fail "Depends lacks $dependency: $(field Depends)"
 done
-[ "$(field Recommends)" = fonts-liberation ] || fail "Recommends is '$(field Recommends)', not fonts-liberation"
+for dependency in qt6-wayland qt6-translations-l10n fonts-liberation; do
+    grep -qE "^ *$dependency( |$)" <<<"$depends" && fail "Depends holds $dependency, which the programs run without"
+done
+[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n, fonts-liberation" ] ||
+    fail "Recommends is '$(field Recommends)', not qt6-wayland, qt6-translations-l10n, fonts-liberation"
 [ "$(field Version)" = "${version}-1" ] || fail "Version is '$(field Version)'"
 
 root="$work/root"
