@@ -142,10 +142,14 @@ function(cordalia_add_identity target program_name)
     # Qt names the generated .qrc after the resource, so each target needs
     # its own name or two programs in one directory would share one file.
     string(MAKE_C_IDENTIFIER "${target}_icon" resource_name)
+    # The first format of Qt's resources keeps no file times: the icon
+    # drawn anew by every build would otherwise put the time it was drawn
+    # into the program, and two builds of one commit would differ.
     qt_add_resources(${target} "${resource_name}"
         PREFIX "/cordalia"
         BASE "${icon_dir}"
-        FILES "${ico}")
+        FILES "${ico}"
+        OPTIONS --format-version 1)
 
     cordalia_version_parts()
 
