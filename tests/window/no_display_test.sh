@@ -55,6 +55,7 @@ cases=(
     "offscreen needs no display|QT_QPA_PLATFORM=offscreen||starts|"
     "the option names offscreen over the variable|QT_QPA_PLATFORM=xcb|-platform offscreen|starts|"
     "what Qt says while it starts still shows|QT_QPA_PLATFORM=offscreen|-style nonesuch|starts|invalid style override 'nonesuch'"
+    "--help opens the window like any start|QT_QPA_PLATFORM=offscreen|--help|starts|"
     "a platform Qt does not have|QT_QPA_PLATFORM=junk||unknown|«junk»;$platforms"
     "a typo of xcb|QT_QPA_PLATFORM=xbc DISPLAY=:$free||unknown|«xbc»;$platforms"
     "the option names a platform Qt does not have|QT_QPA_PLATFORM=offscreen|-platform junk|unknown|«junk»;$platforms"
