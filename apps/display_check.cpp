@@ -309,7 +309,10 @@ private:
     // program ends at once instead, as when it finds no display: nothing
     // of the half-made application object is left to tidy.
     [[noreturn]] void GiveUp(const QString& text) {
-        const std::string why = QString(text).replace(QLatin1Char('\n'), QLatin1Char(' ')).simplified().toStdString();
+        // On one line, without a full stop of its own before the line's.
+        QString said = text.simplified();
+        while (said.endsWith(QLatin1Char('.'))) said.chop(1);
+        const std::string why = said.toStdString();
         std::string spanish = programName_ + ": Qt no pudo arrancar";
         std::string english = programName_ + ": Qt could not start";
         if (!platform_.empty()) {
