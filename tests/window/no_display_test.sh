@@ -41,6 +41,14 @@ declare -A english_opening=(
     [unknown]="Qt has no platform"
     [gave-up]="Qt could not start with the platform"
 )
+# Qt's framebuffer platform starts its input handlers, over libinput and
+# libxkbcommon, and never frees them: under LeakSanitizer, that case
+# passes over the blocks of those three libraries, with whole stacks, as
+# Qt's libraries keep no frame pointers.
+printf 'leak:libqlinuxfb.so\nleak:libinput.so\nleak:libxkbcommon.so\n' >"$work/framebuffer.supp"
+framebuffer_leaks="ASAN_OPTIONS=fast_unwind_on_malloc=0:print_suppressions=0"
+framebuffer_leaks+=" LSAN_OPTIONS=suppressions=$work/framebuffer.supp:print_suppressions=0"
+
 # Platforms every Qt on Linux has, which the line on an unknown one lists.
 platforms="offscreen;xcb;linuxfb"
 
@@ -59,7 +67,7 @@ cases=(
     "a platform Qt does not have|QT_QPA_PLATFORM=junk||unknown|«junk»;$platforms"
     "a typo of xcb|QT_QPA_PLATFORM=xbc DISPLAY=:$free||unknown|«xbc»;$platforms"
     "the option names a platform Qt does not have|QT_QPA_PLATFORM=offscreen|-platform junk|unknown|«junk»;$platforms"
-    "the framebuffer platform without a framebuffer|QT_QPA_PLATFORM=linuxfb:fb=$work/no-fb0||refused|con la plataforma «linuxfb» (la plataforma no ha encontrado ninguna pantalla)"
+    "the framebuffer platform without a framebuffer|QT_QPA_PLATFORM=linuxfb:fb=$work/no-fb0 $framebuffer_leaks||refused|con la plataforma «linuxfb» (la plataforma no ha encontrado ninguna pantalla)"
     "EGL on a framebuffer that is not there|QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=none QT_QPA_EGLFS_FB=$work/no-fb0||gave-up|«eglfs» (EGLFS: Can't continue without a display)"
 )
 
