@@ -15,14 +15,17 @@
 #       project().
 #
 #   cordalia_add_identity(<target> <program_name> [DISPLAY_NAME <text>]
-#                         [SCREEN_ES <text>] [SCREEN_EN <text>])
+#                         [SCREEN_ES <text>] [SCREEN_EN <text>]
+#                         [SCREEN_PIXELS <width> <height>] [SEE_ALSO <program>])
 #       Gives <target> the icon as the resource :/cordalia/cordalia.ico, on
 #       Windows the version data and the executable's icon, and on other
 #       Unix systems installs <program_name>.desktop, the icon theme's
 #       images named <program_name>.png and .svg, the AppStream metainfo and
 #       the manual pages in English and Spanish. SCREEN_ES and SCREEN_EN
 #       name the screens the program's layout is made for, in a phrase that
-#       follows "for" ("para").
+#       follows "for" ("para"), and SCREEN_PIXELS gives their size, which
+#       the metainfo asks of a display. SEE_ALSO names the other program,
+#       which the manual pages refer to.
 include_guard(GLOBAL)
 
 # What the desktop files, the metainfo, the manual pages and the package say
@@ -116,7 +119,7 @@ function(cordalia_icon_files out_var)
 endfunction()
 
 function(cordalia_add_identity target program_name)
-    cmake_parse_arguments(PARSE_ARGV 2 arg "" "DISPLAY_NAME;SCREEN_ES;SCREEN_EN" "")
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "DISPLAY_NAME;SCREEN_ES;SCREEN_EN;SEE_ALSO" "SCREEN_PIXELS")
     # Here and not beside the include guard: the install directories are
     # set per directory, and the file may have been read from another one.
     include(GNUInstallDirs)
@@ -142,10 +145,14 @@ function(cordalia_add_identity target program_name)
     # Qt names the generated .qrc after the resource, so each target needs
     # its own name or two programs in one directory would share one file.
     string(MAKE_C_IDENTIFIER "${target}_icon" resource_name)
+    # The first format of Qt's resources keeps no file times: the icon
+    # drawn anew by every build would otherwise put the time it was drawn
+    # into the program, and two builds of one commit would differ.
     qt_add_resources(${target} "${resource_name}"
         PREFIX "/cordalia"
         BASE "${icon_dir}"
-        FILES "${ico}")
+        FILES "${ico}"
+        OPTIONS --format-version 1)
 
     cordalia_version_parts()
 
@@ -169,6 +176,12 @@ function(cordalia_add_identity target program_name)
                 message(FATAL_ERROR "cordalia_add_identity: ${program_name} needs SCREEN_${language}")
             endif()
         endforeach()
+        list(LENGTH arg_SCREEN_PIXELS pixel_count)
+        if(NOT pixel_count EQUAL 2)
+            message(FATAL_ERROR "cordalia_add_identity: ${program_name} needs SCREEN_PIXELS <width> <height>")
+        endif()
+        list(GET arg_SCREEN_PIXELS 0 CORDALIA_SCREEN_WIDTH)
+        list(GET arg_SCREEN_PIXELS 1 CORDALIA_SCREEN_HEIGHT)
         # AppStream advises against a hyphen in an id.
         string(REPLACE "-" "_" id_name "${program_name}")
         set(CORDALIA_APPSTREAM_ID "${CORDALIA_ID_PREFIX}.${id_name}")
@@ -195,6 +208,11 @@ function(cordalia_add_identity target program_name)
         # compressed without a time stamp, so two builds give the same bytes.
         find_program(CORDALIA_GZIP gzip REQUIRED)
         string(TOUPPER "${program_name}" CORDALIA_MAN_TITLE)
+        if(NOT arg_SEE_ALSO)
+            message(FATAL_ERROR "cordalia_add_identity: ${program_name} needs SEE_ALSO <program>")
+        endif()
+        # A hyphen in a name is a minus sign to groff.
+        string(REPLACE "-" "\\-" CORDALIA_OTHER_PROGRAM "${arg_SEE_ALSO}")
         set(pages)
         foreach(language IN ITEMS en es)
             set(page "${CMAKE_CURRENT_BINARY_DIR}/man/${language}/${program_name}.1")

@@ -35,6 +35,12 @@ install(FILES "${package_dir}/copyright" "${package_dir}/changelog.Debian.gz"
 install(FILES "${CMAKE_CURRENT_LIST_DIR}/lintian-overrides"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides" RENAME "${CPACK_PACKAGE_NAME}")
 
+# Everything the package holds, for ./package to build; cpack itself builds
+# nothing.
+add_custom_target(cordalia_package_files)
+add_dependencies(cordalia_package_files cordalia-1024 cordalia-800 cordalia-1024_manual cordalia-800_manual
+    cordalia_changelog cordalia_icon)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -54,18 +60,73 @@ time.
 Two programs share everything but the layout of the window: cordalia-1024
 for screens 1024 pixels wide and cordalia-800 for 800 x 600 screens.]=])
 
-# The libraries the programs link come from dpkg-shlibdeps. The Wayland
-# platform plugin and Qt's Spanish translations are loaded at run time, so
-# no linker sees them; the captions are fitted to Liberation Sans where
-# the classic face is missing.
+# The libraries the programs link come from dpkg-shlibdeps, and are all the
+# package depends on. The Wayland platform plugin and Qt's Spanish
+# translations are loaded at run time, and the programs run without either
+# (on X11, with Qt's English words), so they are recommended, as Debian's
+# own Qt packages recommend them; so are the Liberation fonts, to which the
+# captions are fitted where the classic face is missing.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-wayland, qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-liberation")
 
 # Stripped of symbols and debug data, as Debian ships programs.
 set(CPACK_STRIP_FILES ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
+
+# Two builds of one commit make the same package to the byte. CPack stamps
+# every file and every archive member with SOURCE_DATE_EPOCH when it is
+# set, and this one is Debian's: the environment's when given, else the
+# time of the last commit, else, outside a git checkout, the date of the
+# changelog's entry. The configuration is made again after each commit.
+function(cordalia_days_from_civil year month day out_var)
+    # Howard Hinnant's days_from_civil, for years from 1970 on.
+    if(month LESS_EQUAL 2)
+        math(EXPR year "${year} - 1")
+        math(EXPR month "${month} + 9")
+    else()
+        math(EXPR month "${month} - 3")
+    endif()
+    math(EXPR era "${year} / 400")
+    math(EXPR year_of_era "${year} - ${era} * 400")
+    math(EXPR day_of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
+    math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
+    math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
+    set(${out_var} ${days} PARENT_SCOPE)
+endfunction()
+
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(CORDALIA_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+    set(CORDALIA_SOURCE_DATE_FROM environment)
+else()
+    unset(CORDALIA_SOURCE_DATE_EPOCH)
+    find_package(Git QUIET)
+    if(Git_FOUND)
+        execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" log -1 --format=%ct
+            OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE git_status ERROR_QUIET)
+        execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" rev-parse --absolute-git-dir
+            OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+        if(git_status EQUAL 0 AND commit_time MATCHES "^[0-9]+$")
+            set(CORDALIA_SOURCE_DATE_EPOCH "${commit_time}")
+            set(CORDALIA_SOURCE_DATE_FROM commit)
+            if(EXISTS "${git_dir}/logs/HEAD")
+                set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+                    "${git_dir}/logs/HEAD")
+            endif()
+        endif()
+    endif()
+    if(NOT DEFINED CORDALIA_SOURCE_DATE_EPOCH)
+        # The changelog's entry is dated at noon, universal time.
+        string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" date "${CORDALIA_RELEASE_DATE}")
+        cordalia_days_from_civil(${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} days)
+        math(EXPR CORDALIA_SOURCE_DATE_EPOCH "${days} * 86400 + 12 * 3600")
+        set(CORDALIA_SOURCE_DATE_FROM changelog)
+    endif()
+endif()
+set(CPACK_CORDALIA_SOURCE_DATE_EPOCH "${CORDALIA_SOURCE_DATE_EPOCH}")
+# Where the time came from, for the tests: environment, commit or changelog.
+set(CPACK_CORDALIA_SOURCE_DATE_FROM "${CORDALIA_SOURCE_DATE_FROM}")
+set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/package_time.cmake")
 
 include(CPack)

@@ -63,11 +63,17 @@ done
 # Read into variables first: under pipefail a grep -q that stops reading
 # early could fail the pipe it ends.
 field() { dpkg-deb -f "$deb" "$1"; }
+# The libraries are what the package depends on; what the programs run
+# without is recommended.
 depends=$(field Depends | tr ',' '\n')
-for dependency in qt6-wayland qt6-translations-l10n libqt6widgets6 libc6; do
+for dependency in libqt6widgets6 libc6; do
     grep -qE "^ *$dependency( |$)" <<<"$depends" || fail "Depends lacks $dependency: $(field Depends)"
 done
-[ "$(field Recommends)" = fonts-liberation ] || fail "Recommends is '$(field Recommends)', not fonts-liberation"
+for dependency in qt6-wayland qt6-translations-l10n fonts-liberation; do
+    grep -qE "^ *$dependency( |$)" <<<"$depends" && fail "Depends holds $dependency, which the programs run without"
+done
+[ "$(field Recommends)" = "qt6-wayland, qt6-translations-l10n, fonts-liberation" ] ||
+    fail "Recommends is '$(field Recommends)', not qt6-wayland, qt6-translations-l10n, fonts-liberation"
 [ "$(field Version)" = "${version}-1" ] || fail "Version is '$(field Version)'"
 
 root="$work/root"
@@ -91,22 +97,53 @@ for program in cordalia-1024 cordalia-800; do
     [ -z "$out" ] || fail "desktop-file-validate on $program.desktop says: $out"
     # One main category, so a menu lists each program once.
     grep -qxE 'Categories=(Education|Science);Math;' "$desktop" || fail "$program.desktop: $(grep Categories "$desktop")"
+    # The desktop's busy feedback ends when the window shows, matched by its class.
+    grep -qx 'StartupNotify=true' "$desktop" || fail "$program.desktop does not ask for startup notification"
+    grep -qx "StartupWMClass=$program" "$desktop" || fail "$program.desktop: $(grep StartupWMClass "$desktop")"
 
     id="org.example.tallercordalia.${program//-/_}"
     metainfo="$root/usr/share/metainfo/$id.metainfo.xml"
     out=$(appstreamcli validate --no-net "$metainfo" 2>&1) || fail "appstreamcli rejects $id: $out"
     grep -E '^ *[EW]: ' <<<"$out" && fail "appstreamcli warns about $id"
+    # Spanish, and the screen each program is laid out for, which tells
+    # the two apart.
+    grep -qE '<lang( [^>]*)?>es</lang>' "$metainfo" || fail "$id names no Spanish in <languages>"
+    case $program in
+        cordalia-1024) width=1024 height=768 ;;
+        cordalia-800) width=800 height=600 ;;
+    esac
+    requires=$(sed -n '/<requires>/,/<\/requires>/p' "$metainfo")
+    grep -qF "<display_length compare=\"ge\" side=\"longest\">$width</display_length>" <<<"$requires" &&
+        grep -qF "<display_length compare=\"ge\" side=\"shortest\">$height</display_length>" <<<"$requires" ||
+        fail "$id does not require a display of $width × $height: $requires"
     # The screenshot the metainfo names is one the project ships.
     shot=$(sed -n 's,.*<image>.*/screenshots/\([^<]*\)</image>.*,\1,p' "$metainfo")
     [ -n "$shot" ] && [ -f "$source_dir/apps/identity/screenshots/$shot" ] ||
         fail "$id names screenshot '$shot', which apps/identity/screenshots lacks"
 
-    for page in "$root/usr/share/man/man1/$program.1.gz" "$root/usr/share/man/es/man1/$program.1.gz"; do
+    other=cordalia-800
+    [ "$program" = cordalia-1024 ] || other=cordalia-1024
+    for language in en es; do
+        if [ "$language" = en ]; then
+            page="$root/usr/share/man/man1/$program.1.gz"
+            sections=("OPTIONS" "EXIT STATUS" "ENVIRONMENT" "SEE ALSO")
+        else
+            page="$root/usr/share/man/es/man1/$program.1.gz"
+            sections=("OPCIONES" "ESTADO DE SALIDA" "ENTORNO" "VÉASE TAMBIÉN")
+        fi
         text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$page" 2>"$work/man.err") ||
             fail "man cannot show $page"
         [ -s "$work/man.err" ] && fail "man warns about $page: $(cat "$work/man.err")"
-        for phrase in "$program" "Listo!" "Borrar Todo" "0,0005" "Escala" "no es un número"; do
+        for phrase in "$program" "Listo!" "Borrar Todo" "0,0005" "Escala" "no es un número" "--help" \
+            DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR LANG "$other(1)"; do
             grep -qF -- "$phrase" <<<"$text" || fail "$page never says '$phrase'"
+        done
+        for section in "${sections[@]}"; do
+            grep -qx -- "$section" <<<"$text" || fail "$page has no section $section"
+        done
+        # The exit statuses, each in its own paragraph.
+        for status in 0 1; do
+            grep -qE "^ +$status +[[:upper:]]" <<<"$text" || fail "$page does not say what status $status means"
         done
     done
 done

@@ -15,10 +15,16 @@ namespace {
 struct Asked {
     int x11 = 0;
     int wayland = 0;
+    int platforms = 0;
 };
 
+// The platforms of a whole Qt on Linux, and of one without Qt's Wayland
+// package.
+const QStringList kAllPlatforms{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "wayland", "wayland-egl", "xcb"};
+const QStringList kNoWayland{"eglfs", "linuxfb", "minimal", "offscreen", "vnc", "xcb"};
+
 // Stand-ins for the servers; one that answers hands over a connection.
-DisplayProbes Probes(bool x11Answers, bool waylandAnswers, Asked& asked) {
+DisplayProbes Probes(bool x11Answers, bool waylandAnswers, const QStringList& platforms, Asked& asked) {
     const auto reach = [](bool answers, const char* spanish, const char* english) {
         return answers ? DisplayReach{true, {}, {}, std::make_shared<int>(0)}
                        : DisplayReach{false, spanish, english, nullptr};
@@ -30,6 +36,12 @@ DisplayProbes Probes(bool x11Answers, bool waylandAnswers, Asked& asked) {
             [=, &asked] {
                 ++asked.wayland;
                 return reach(waylandAnswers, "sin Wayland", "no Wayland");
+            },
+            [=, &asked] {
+                ++asked.platforms;
+                std::vector<std::string> names;
+                for (const QString& name : platforms) names.push_back(name.toStdString());
+                return names;
             }};
 }
 
@@ -43,6 +55,8 @@ class DisplayPlanTest : public QObject {
 private slots:
     void plan_data();
     void plan();
+    void platformsQtLacks_data();
+    void platformsQtLacks();
     void namedPlatformIsReadAsQtReadsIt_data();
     void namedPlatformIsReadAsQtReadsIt();
 };
@@ -51,74 +65,171 @@ void DisplayPlanTest::plan_data() {
     QTest::addColumn<QString>("named");
     QTest::addColumn<bool>("x11Answers");
     QTest::addColumn<bool>("waylandAnswers");
+    QTest::addColumn<QStringList>("platforms");  // the platforms this Qt has
     QTest::addColumn<bool>("canStart");
     QTest::addColumn<QString>("platform");  // what the program names to Qt
     QTest::addColumn<QString>("asked");     // which servers were asked: "x", "w", "xw"
     QTest::addColumn<QStringList>("said");  // in the Spanish line, then the English
 
-    QTest::newRow("nothing named, both answer: Qt's own choice") << "" << true << true << true << ""
+    QTest::newRow("nothing named, both answer: Qt's own choice") << "" << true << true << kAllPlatforms << true << ""
                                                                  << "xw" << QStringList{};
-    QTest::newRow("nothing named, only X11 answers") << "" << true << false << true << "xcb"
+    QTest::newRow("nothing named, only X11 answers") << "" << true << false << kAllPlatforms << true << "xcb"
                                                      << "xw" << QStringList{};
-    QTest::newRow("nothing named, only Wayland answers") << "" << false << true << true << "wayland"
+    QTest::newRow("nothing named, only Wayland answers") << "" << false << true << kAllPlatforms << true << "wayland"
                                                          << "xw" << QStringList{};
     QTest::newRow("nothing named, neither answers")
-        << "" << false << false << false << ""
+        << "" << false << false << kAllPlatforms << false << ""
         << "xw" << QStringList{"no hay pantalla", "X11: sin X", "Wayland: sin Wayland",
                                "no display",      "X11: no X",  "Wayland: no Wayland"};
     QTest::newRow("X11 named and silent: Wayland is not asked")
-        << "xcb" << false << true << false << ""
+        << "xcb" << false << true << kAllPlatforms << false << ""
         << "x" << QStringList{"plataforma «xcb»", "X11: sin X", "platform \"xcb\"", "X11: no X"};
-    QTest::newRow("X11 named in capitals") << "XCB" << false << true << false << ""
+    QTest::newRow("X11 named in capitals") << "XCB" << false << true << kAllPlatforms << false << ""
                                            << "x" << QStringList{"«XCB»"};
-    QTest::newRow("Wayland named with options, answers") << "wayland-egl:nodecorations" << false << true << true << ""
-                                                         << "w" << QStringList{};
-    QTest::newRow("Wayland then X11 named, only X11 answers") << "wayland;xcb" << true << false << true << ""
-                                                              << "xw" << QStringList{};
+    QTest::newRow("Wayland named with options, answers")
+        << "wayland-egl:nodecorations" << false << true << kAllPlatforms << true << ""
+        << "w" << QStringList{};
+    QTest::newRow("Wayland then X11 named, only X11 answers")
+        << "wayland;xcb" << true << false << kAllPlatforms << true << ""
+        << "xw" << QStringList{};
     QTest::newRow("Wayland then X11 named, neither answers")
-        << "wayland;xcb" << false << false << false << ""
+        << "wayland;xcb" << false << false << kAllPlatforms << false << ""
         << "xw" << QStringList{"X11: sin X; Wayland: sin Wayland", "X11: no X; Wayland: no Wayland"};
-    QTest::newRow("offscreen named: no display server asked") << "offscreen" << false << false << true << ""
-                                                              << "" << QStringList{};
+    QTest::newRow("offscreen named: no display server asked")
+        << "offscreen" << false << false << kAllPlatforms << true << ""
+        << "" << QStringList{};
     QTest::newRow("X11 named, silent, offscreen after it: Qt falls back")
-        << "xcb;offscreen" << false << false << true << ""
+        << "xcb;offscreen" << false << false << kAllPlatforms << true << ""
         << "x" << QStringList{};
-    QTest::newRow("only separators named: as if nothing was") << ";;" << true << false << true << "xcb"
+    QTest::newRow("only separators named: as if nothing was") << ";;" << true << false << kAllPlatforms << true << "xcb"
                                                               << "xw" << QStringList{};
 }
 
-void DisplayPlanTest::plan() {
+// Plans with the table's row and checks what every plan must get right:
+// whether it starts, which platform it names, which servers it asked, and
+// that a refusal holds no connection and is two lines of this program's.
+DisplayPlan PlanOfRow() {
     QFETCH(QString, named);
     QFETCH(bool, x11Answers);
     QFETCH(bool, waylandAnswers);
+    QFETCH(QStringList, platforms);
     QFETCH(bool, canStart);
     QFETCH(QString, platform);
     QFETCH(QString, asked);
-    QFETCH(QStringList, said);
 
     Asked counts;
-    const DisplayPlan plan =
-        PlanDisplay("cordalia-1024", named.toStdString(), Probes(x11Answers, waylandAnswers, counts));
+    DisplayPlan plan =
+        PlanDisplay("cordalia-1024", named.toStdString(), Probes(x11Answers, waylandAnswers, platforms, counts));
 
-    QCOMPARE(plan.canStart, canStart);
-    QCOMPARE(Q(plan.platform), platform);
-    QCOMPARE(counts.x11, asked.contains('x') ? 1 : 0);
-    QCOMPARE(counts.wayland, asked.contains('w') ? 1 : 0);
-    if (canStart) {
-        QVERIFY(plan.message.empty());
-        // Every connection that a server gave is held until Qt has its own.
-        const int answered = (counts.x11 == 1 && x11Answers ? 1 : 0) + (counts.wayland == 1 && waylandAnswers ? 1 : 0);
-        QCOMPARE(int(plan.probeConnections.size()), answered);
-        for (const std::shared_ptr<void>& connection : plan.probeConnections) QVERIFY(connection);
-        return;
-    }
-    QVERIFY(plan.probeConnections.empty());
+    [&] {
+        QCOMPARE(plan.canStart, canStart);
+        QCOMPARE(Q(plan.platform), platform);
+        QCOMPARE(counts.x11, asked.contains('x') ? 1 : 0);
+        QCOMPARE(counts.wayland, asked.contains('w') ? 1 : 0);
+        QVERIFY(counts.platforms <= 1);
+        if (canStart) {
+            QVERIFY(plan.message.empty());
+            // Every connection that a server gave is held until Qt has its own,
+            // where Qt has the platform for that server.
+            const int answered = (counts.x11 == 1 && x11Answers && platforms.contains("xcb") ? 1 : 0) +
+                                 (counts.wayland == 1 && waylandAnswers && platforms.contains("wayland") ? 1 : 0);
+            QCOMPARE(int(plan.probeConnections.size()), answered);
+            for (const std::shared_ptr<void>& connection : plan.probeConnections) QVERIFY(connection);
+            return;
+        }
+        QVERIFY(plan.probeConnections.empty());
+        const QStringList lines = Q(plan.message).split('\n');
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[0].startsWith("cordalia-1024: "));
+        QVERIFY(lines[1].startsWith("cordalia-1024: "));
+    }();
+    return plan;
+}
+
+void DisplayPlanTest::plan() {
+    QFETCH(QStringList, said);
+    const DisplayPlan plan = PlanOfRow();
+    if (QTest::currentTestFailed() || plan.canStart) return;
     const QStringList lines = Q(plan.message).split('\n');
-    QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith("cordalia-1024: no hay pantalla donde abrir la ventana"));
     QVERIFY(lines[1].startsWith("cordalia-1024: there is no display to open the window on"));
     for (const QString& words : said) {
         QVERIFY2(Q(plan.message).contains(words), qPrintable(Q(plan.message) + "\nlacks: " + words));
+    }
+}
+
+void DisplayPlanTest::platformsQtLacks_data() {
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("x11Answers");
+    QTest::addColumn<bool>("waylandAnswers");
+    QTest::addColumn<QStringList>("platforms");  // the platforms this Qt has
+    QTest::addColumn<bool>("canStart");
+    QTest::addColumn<QString>("platform");   // what the program names to Qt
+    QTest::addColumn<QString>("asked");      // which servers were asked: "x", "w", "xw"
+    QTest::addColumn<QStringList>("lines");  // the Spanish and the English line, or what they say
+
+    const QString all = "eglfs, linuxfb, minimal, offscreen, vnc, wayland, wayland-egl, xcb.";
+    QTest::newRow("a name Qt has no platform for: no server asked")
+        << "junk" << true << true << kAllPlatforms << false << ""
+        << ""
+        << QStringList{"cordalia-1024: Qt no tiene la plataforma «junk»; las que tiene son: " + all,
+                       "cordalia-1024: Qt has no platform \"junk\"; the ones it has are: " + all};
+    QTest::newRow("a typo of X11's name, as typed, options and all")
+        << "Xbc:foo=1" << true << false << kAllPlatforms << false << ""
+        << ""
+        << QStringList{"cordalia-1024: Qt no tiene la plataforma «Xbc:foo=1»; las que tiene son: " + all,
+                       "cordalia-1024: Qt has no platform \"Xbc:foo=1\"; the ones it has are: " + all};
+    QTest::newRow("several names, none of them there")
+        << "junk;xbc" << true << true << kAllPlatforms << false << ""
+        << ""
+        << QStringList{"cordalia-1024: Qt no tiene ninguna de las plataformas de «junk;xbc»; las que tiene son: " + all,
+                       "cordalia-1024: Qt has none of the platforms in \"junk;xbc\"; the ones it has are: " + all};
+    QTest::newRow("a Qt without platforms")
+        << "junk" << true << true << QStringList{} << false << ""
+        << ""
+        << QStringList{"cordalia-1024: Qt no tiene la plataforma «junk»; no tiene ninguna.",
+                       "cordalia-1024: Qt has no platform \"junk\"; it has none."};
+    QTest::newRow("Wayland named, Qt without its Wayland package")
+        << "wayland" << false << true << kNoWayland << false << ""
+        << ""
+        << QStringList{
+               "Qt no tiene la plataforma «wayland»; las que tiene son: eglfs, linuxfb, minimal, offscreen, "
+               "vnc, xcb.",
+               "Qt has no platform \"wayland\"; the ones it has are: eglfs, linuxfb, minimal, offscreen, "
+               "vnc, xcb."};
+    QTest::newRow("an unknown name, then X11 that answers: Qt passes over the first")
+        << "junk;xcb" << true << false << kAllPlatforms << true << ""
+        << "x" << QStringList{};
+    QTest::newRow("an unknown name, then X11 that is silent")
+        << "junk;xcb" << false << true << kAllPlatforms << false << ""
+        << "x"
+        << QStringList{"no hay pantalla donde abrir la ventana con la plataforma «junk;xcb» (X11: sin X).",
+                       "there is no display to open the window on with the platform \"junk;xcb\" (X11: no X)."};
+    QTest::newRow("nothing named, only Wayland answers, Qt without its Wayland package")
+        << "" << false << true << kNoWayland << false << ""
+        << "xw"
+        << QStringList{
+               "no hay pantalla donde abrir la ventana (X11: sin X; Wayland: responde, pero Qt no tiene su "
+               "plataforma «wayland» (paquete qt6-wayland)).",
+               "there is no display to open the window on (X11: no X; Wayland: it answers, but Qt lacks its "
+               "platform \"wayland\" (package qt6-wayland))."};
+    QTest::newRow("nothing named, both answer, Qt without its Wayland package: X11 is named")
+        << "" << true << true << kNoWayland << true << "xcb"
+        << "xw" << QStringList{};
+    QTest::newRow("nothing named, only X11 answers, Qt without its X11 platform")
+        << "" << true << false << QStringList{"offscreen"} << false << ""
+        << "xw" << QStringList{"X11: responde, pero Qt no tiene su plataforma «xcb» (paquete libqt6gui6)"};
+}
+
+void DisplayPlanTest::platformsQtLacks() {
+    QFETCH(QStringList, lines);
+    const DisplayPlan plan = PlanOfRow();
+    if (QTest::currentTestFailed() || plan.canStart) return;
+    const QStringList said = Q(plan.message).split('\n');
+    // The Spanish line, then the English, each whole or in part.
+    QVERIFY(lines.size() <= 2);
+    for (int i = 0; i < lines.size(); ++i) {
+        QVERIFY2(said[i].contains(lines[i]), qPrintable(Q(plan.message) + "\nlacks: " + lines[i]));
     }
 }
 

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The real programs started where they cannot open a window: one line in
 # Spanish and the same in English below it, naming what is missing, and
-# status 1, never Qt's abort. A platform that needs no display still starts.
-# And ./run says so before it installs or builds anything.
+# status 1, never Qt's abort nor a crash. So also with a platform Qt does not
+# have (the line names the ones it has), one that comes up with no screen,
+# and one that gives up while it starts. A platform that needs no display
+# still starts. And ./run says so before it installs or builds anything.
 # Usage: no_display_test.sh <the run script> <program>...
 set -euo pipefail
 
@@ -27,7 +29,30 @@ for n in $(seq 600 699); do
 done
 [ -n "$free" ] || { echo "no free X display number between 600 and 699"; exit 1; }
 
-# name | environment | arguments | outcome: "refused" or "starts" | what the Spanish line names, ';' between
+# What each outcome's Spanish and English lines begin with, after the
+# program's name.
+declare -A spanish_opening=(
+    [refused]="no hay pantalla donde abrir la ventana"
+    [unknown]="Qt no tiene la plataforma"
+    [gave-up]="Qt no pudo arrancar con la plataforma"
+)
+declare -A english_opening=(
+    [refused]="there is no display to open the window on"
+    [unknown]="Qt has no platform"
+    [gave-up]="Qt could not start with the platform"
+)
+# Qt's framebuffer platform starts its input handlers, over libinput and
+# libxkbcommon, and never frees them: under LeakSanitizer, that case
+# passes over the blocks of those three libraries, with whole stacks, as
+# Qt's libraries keep no frame pointers.
+printf 'leak:libqlinuxfb.so\nleak:libinput.so\nleak:libxkbcommon.so\n' >"$work/framebuffer.supp"
+framebuffer_leaks="ASAN_OPTIONS=fast_unwind_on_malloc=0:print_suppressions=0"
+framebuffer_leaks+=" LSAN_OPTIONS=suppressions=$work/framebuffer.supp:print_suppressions=0"
+
+# Platforms every Qt on Linux has, which the line on an unknown one lists.
+platforms="offscreen;xcb;linuxfb"
+
+# name | environment | arguments | outcome: "starts" or one of the above | what the Spanish line names, ';' between
 cases=(
     "nothing to open a window on|||refused|X11: la variable DISPLAY no está definida;Wayland: la variable WAYLAND_DISPLAY no está definida"
     "an X display nobody serves|DISPLAY=:$free||refused|no se puede conectar con el servidor X en DISPLAY=:$free"
@@ -37,6 +62,13 @@ cases=(
     "the option names X11 over the variable|QT_QPA_PLATFORM=offscreen|-platform xcb|refused|«xcb»"
     "offscreen needs no display|QT_QPA_PLATFORM=offscreen||starts|"
     "the option names offscreen over the variable|QT_QPA_PLATFORM=xcb|-platform offscreen|starts|"
+    "what Qt says while it starts still shows|QT_QPA_PLATFORM=offscreen|-style nonesuch|starts|invalid style override 'nonesuch'"
+    "--help opens the window like any start|QT_QPA_PLATFORM=offscreen|--help|starts|"
+    "a platform Qt does not have|QT_QPA_PLATFORM=junk||unknown|«junk»;$platforms"
+    "a typo of xcb|QT_QPA_PLATFORM=xbc DISPLAY=:$free||unknown|«xbc»;$platforms"
+    "the option names a platform Qt does not have|QT_QPA_PLATFORM=offscreen|-platform junk|unknown|«junk»;$platforms"
+    "the framebuffer platform without a framebuffer|QT_QPA_PLATFORM=linuxfb:fb=$work/no-fb0 $framebuffer_leaks||refused|con la plataforma «linuxfb» (la plataforma no ha encontrado ninguna pantalla)"
+    "EGL on a framebuffer that is not there|QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=none QT_QPA_EGLFS_FB=$work/no-fb0||gave-up|«eglfs» (EGLFS: Can't continue without a display)"
 )
 
 failures=0
@@ -80,6 +112,10 @@ for program in "$@"; do
                 cat "$work/err"
             fi
             program_pid=
+            IFS=';' read -r -a named <<<"$words"
+            for word in "${named[@]}"; do
+                grep -qF -- "$word" "$work/err" || fail "$what: Qt's '$word' is not shown"
+            done
             continue
         fi
 
@@ -89,9 +125,9 @@ for program in "$@"; do
         [ ! -s "$work/out" ] || fail "$what: printed on standard output"
         lines=$(wc -l <"$work/err")
         [ "$lines" -eq 2 ] || fail "$what: $lines lines, not the Spanish and the English one"
-        head -n 1 "$work/err" | grep -q "^$name: no hay pantalla donde abrir la ventana" ||
+        [[ "$(sed -n 1p "$work/err")" == "$name: ${spanish_opening[$outcome]}"* ]] ||
             fail "$what: the first line is not the Spanish one"
-        sed -n 2p "$work/err" | grep -q "^$name: there is no display to open the window on" ||
+        [[ "$(sed -n 2p "$work/err")" == "$name: ${english_opening[$outcome]}"* ]] ||
             fail "$what: the second line is not the English one"
         IFS=';' read -r -a named <<<"$words"
         for word in "${named[@]}"; do

@@ -1,9 +1,25 @@
 // SPDX-License-Identifier: MIT
 #include "window/qt/display_check.h"
 
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QMessageLogContext>
+#include <QPluginLoader>
+#include <QScreen>
+#include <QString>
+#include <QStringList>
+
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -68,6 +84,30 @@ DisplayPlan Refusal(std::string_view programName, std::string_view namedPlatform
     return plan;
 }
 
+// Names as the messages quote them, in the same order as the languages.
+std::string Quoted(std::string_view text, bool spanish) {
+    std::string quoted(spanish ? "«" : "\"");
+    quoted.append(text).append(spanish ? "»" : "\"");
+    return quoted;
+}
+
+DisplayPlan UnknownPlatform(std::string_view programName, std::string_view namedPlatform, std::size_t nameCount,
+                            const std::vector<std::string>& platforms) {
+    std::string list;
+    for (const std::string& name : platforms) list += (list.empty() ? "" : ", ") + name;
+    const std::string program(programName);
+    std::string spanish = program + ": Qt no tiene " +
+                          (nameCount == 1 ? "la plataforma " : "ninguna de las plataformas de ") +
+                          Quoted(namedPlatform, true);
+    std::string english = program + ": Qt has " + (nameCount == 1 ? "no platform " : "none of the platforms in ") +
+                          Quoted(namedPlatform, false);
+    spanish += platforms.empty() ? "; no tiene ninguna." : "; las que tiene son: " + list + ".";
+    english += platforms.empty() ? "; it has none." : "; the ones it has are: " + list + ".";
+    DisplayPlan plan;
+    plan.message = spanish + "\n" + english;
+    return plan;
+}
+
 #ifdef CORDALIA_X11_OR_WAYLAND
 
 // The client library of one kind of display server, loaded at run time: the
@@ -124,13 +164,19 @@ DisplayReach Missing(std::string spanish, std::string english) {
 }  // namespace
 
 DisplayPlan PlanDisplay(std::string_view programName, std::string_view namedPlatform, const DisplayProbes& probes) {
-    // Each server is asked at most once, and only when its answer matters.
+    // Each server is asked at most once, and only when its answer matters;
+    // so is the list of platforms.
     std::optional<DisplayReach> x11;
     std::optional<DisplayReach> wayland;
+    std::optional<std::vector<std::string>> platforms;
     const auto answers = [&](DisplayKind kind) {
         std::optional<DisplayReach>& reach = kind == DisplayKind::X11 ? x11 : wayland;
         if (!reach) reach = kind == DisplayKind::X11 ? probes.x11() : probes.wayland();
         return reach->answers;
+    };
+    const auto has = [&](std::string_view name) {
+        if (!platforms) platforms = probes.platforms();
+        return std::find(platforms->begin(), platforms->end(), name) != platforms->end();
     };
 
     const auto start = [&](std::string platform = {}) {
@@ -147,34 +193,208 @@ DisplayPlan PlanDisplay(std::string_view programName, std::string_view namedPlat
 
     const std::vector<std::string> names = PlatformNames(namedPlatform);
     if (!names.empty()) {
-        // The toolkit tries the names in turn and takes the first that opens.
+        // The toolkit tries the names in turn, passes over those it has no
+        // platform for and takes the first that opens; with none left it
+        // aborts.
+        bool anyThere = false;
         for (const std::string& name : names) {
+            if (!has(name)) continue;
+            anyThere = true;
             const DisplayKind kind = KindOf(name);
             if (kind == DisplayKind::Other || answers(kind)) return start();
         }
+        if (!anyThere) return UnknownPlatform(programName, namedPlatform, names.size(), *platforms);
         return Refusal(programName, namedPlatform, x11, wayland);
     }
 
     // Left to itself, the toolkit would take X11 or Wayland by the kind of
     // desktop session and abort when that one is not there, even with the
-    // other at hand: so the one that answers is named.
+    // other at hand: so the one that answers is named. A server is of use
+    // only with the toolkit's platform for it; Wayland's comes in a package
+    // of its own, which a system may lack.
     const bool x11Answers = answers(DisplayKind::X11);
     const bool waylandAnswers = answers(DisplayKind::Wayland);
-    if (x11Answers && waylandAnswers) return start();
-    if (x11Answers) return start("xcb");
-    if (waylandAnswers) return start("wayland");
+    const auto usable = [&](bool serverAnswers, std::optional<DisplayReach>& reach, const char* platform,
+                            const char* package) {
+        if (!serverAnswers) return false;
+        if (has(platform)) return true;
+        reach = DisplayReach{
+            false, "responde, pero Qt no tiene su plataforma " + Quoted(platform, true) + " (paquete " + package + ")",
+            "it answers, but Qt lacks its platform " + Quoted(platform, false) + " (package " + package + ")", nullptr};
+        return false;
+    };
+    const bool x11Usable = usable(x11Answers, x11, "xcb", "libqt6gui6");
+    const bool waylandUsable = usable(waylandAnswers, wayland, "wayland", "qt6-wayland");
+    if (x11Usable && waylandUsable) return start();
+    if (x11Usable) return start("xcb");
+    if (waylandUsable) return start("wayland");
     return Refusal(programName, {}, x11, wayland);
 }
 
-std::string NamedPlatform(int argc, char** argv) {
-    const char* variable = std::getenv("QT_QPA_PLATFORM");
-    std::string named = variable == nullptr ? std::string() : std::string(variable);
+namespace {
+
+// The last value of `option` (also spelt with two dashes), else the
+// environment's `variable`, as the toolkit reads both.
+std::string OptionOrVariable(int argc, char** argv, std::string_view option, const char* variable) {
+    const char* value = std::getenv(variable);
+    std::string named = value == nullptr ? std::string() : std::string(value);
     for (int i = 1; i < argc; ++i) {
         std::string_view argument = argv[i];
         if (argument.starts_with("--")) argument.remove_prefix(1);
-        if (argument == "-platform" && i + 1 < argc) named = argv[++i];
+        if (argument == option && i + 1 < argc) named = argv[++i];
     }
     return named;
+}
+
+// What the toolkit says while its platform comes up, held back: when the
+// platform fails, the program's own line says why, and the toolkit's lines
+// around it would only bury it. When the platform comes up, they are
+// handed on in their order.
+class StartUpMessages {
+public:
+    static StartUpMessages& Instance() {
+        static StartUpMessages messages;
+        return messages;
+    }
+
+    void Hold(std::string programName, std::string platform) {
+        const std::lock_guard lock(mutex_);
+        programName_ = std::move(programName);
+        platform_ = std::move(platform);
+        previous_ = qInstallMessageHandler(&StartUpMessages::Handle);
+        holding_ = true;
+    }
+
+    // Ends the holding; the held messages go to the handler there was
+    // before when `handOn`, else nowhere.
+    void Release(bool handOn) {
+        std::vector<Held> held;
+        QtMessageHandler previous = nullptr;
+        {
+            const std::lock_guard lock(mutex_);
+            if (!holding_) return;
+            holding_ = false;
+            qInstallMessageHandler(previous_);
+            previous = previous_;
+            held.swap(held_);
+        }
+        if (!handOn || previous == nullptr) return;
+        for (const Held& message : held) {
+            const QMessageLogContext context(message.file.isEmpty() ? nullptr : message.file.constData(), message.line,
+                                             message.function.isEmpty() ? nullptr : message.function.constData(),
+                                             message.category.isEmpty() ? nullptr : message.category.constData());
+            previous(message.type, context, message.text);
+        }
+    }
+
+private:
+    struct Held {
+        QtMsgType type;
+        QByteArray file;
+        int line;
+        QByteArray function;
+        QByteArray category;
+        QString text;
+    };
+
+    static void Handle(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        StartUpMessages& self = Instance();
+        if (type == QtFatalMsg) self.GiveUp(text);
+        const std::lock_guard lock(self.mutex_);
+        self.held_.push_back({type, QByteArray(context.file), context.line, QByteArray(context.function),
+                              QByteArray(context.category), text});
+    }
+
+    // The toolkit aborts after a fatal message, with a core dump; the
+    // program ends at once instead, as when it finds no display: nothing
+    // of the half-made application object is left to tidy.
+    [[noreturn]] void GiveUp(const QString& text) {
+        // On one line, without a full stop of its own before the line's.
+        QString said = text.simplified();
+        while (said.endsWith(QLatin1Char('.'))) said.chop(1);
+        const std::string why = said.toStdString();
+        std::string spanish = programName_ + ": Qt no pudo arrancar";
+        std::string english = programName_ + ": Qt could not start";
+        if (!platform_.empty()) {
+            spanish += " con la plataforma " + Quoted(platform_, true);
+            english += " with the platform " + Quoted(platform_, false);
+        }
+        std::fprintf(stderr, "%s (%s).\n%s (%s).\n", spanish.c_str(), why.c_str(), english.c_str(), why.c_str());
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+
+    std::mutex mutex_;
+    bool holding_ = false;
+    QtMessageHandler previous_ = nullptr;
+    std::vector<Held> held_;
+    std::string programName_;
+    std::string platform_;
+};
+
+}  // namespace
+
+std::string NamedPlatform(int argc, char** argv) {
+    return OptionOrVariable(argc, argv, "-platform", "QT_QPA_PLATFORM");
+}
+
+std::string NamedPlatformDirectory(int argc, char** argv) {
+    return OptionOrVariable(argc, argv, "-platformpluginpath", "QT_QPA_PLATFORM_PLUGIN_PATH");
+}
+
+std::vector<std::string> AvailablePlatforms(const std::string& namedDirectory) {
+    std::vector<std::string> names;
+    const auto add = [&](const QJsonObject& metaData) {
+        if (!metaData.value(QLatin1String("IID"))
+                 .toString()
+                 .startsWith(QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface"))) {
+            return;
+        }
+        const QJsonArray keys =
+            metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+        for (const QJsonValue& key : keys) names.push_back(key.toString().toLower().toStdString());
+    };
+    for (const QStaticPlugin& plugin : QPluginLoader::staticPlugins()) add(plugin.metaData());
+
+    // Where the toolkit looks: "platforms" in each of its plugin folders
+    // (its own, QT_PLUGIN_PATH's and the program's folder, which it adds
+    // once the application object exists), and with a folder named for the
+    // platforms, that folder and the plugin folders themselves.
+    QStringList pluginFolders = QCoreApplication::libraryPaths();
+#if defined(__linux__)
+    const QString programFolder = QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath()).path();
+    if (!pluginFolders.contains(programFolder)) pluginFolders.append(programFolder);
+#endif
+    QStringList folders;
+    for (const QString& folder : pluginFolders) folders.append(folder + QStringLiteral("/platforms"));
+    if (!namedDirectory.empty()) {
+        folders.append(QString::fromLocal8Bit(namedDirectory.c_str()));
+        folders.append(pluginFolders);
+    }
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList(QDir::Files)) {
+            if (QLibrary::isLibrary(file)) add(QPluginLoader(dir.filePath(file)).metaData());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+bool CheckScreen(std::string_view programName) {
+    const bool screenThere = QGuiApplication::primaryScreen() != nullptr;
+    StartUpMessages::Instance().Release(screenThere);
+    if (screenThere) return true;
+    const std::string platform = QGuiApplication::platformName().toStdString();
+    std::fprintf(stderr,
+                 "%.*s: no hay pantalla donde abrir la ventana con la plataforma %s (la plataforma no ha encontrado "
+                 "ninguna pantalla).\n"
+                 "%.*s: there is no display to open the window on with the platform %s (the platform found no "
+                 "screen).\n",
+                 static_cast<int>(programName.size()), programName.data(), Quoted(platform, true).c_str(),
+                 static_cast<int>(programName.size()), programName.data(), Quoted(platform, false).c_str());
+    return false;
 }
 
 #ifdef CORDALIA_X11_OR_WAYLAND
@@ -235,12 +455,16 @@ DisplayReach ProbeWayland() {
 }
 
 DisplayPlan PrepareDisplay(int argc, char** argv, std::string_view programName) {
-    DisplayPlan plan = PlanDisplay(programName, NamedPlatform(argc, argv), DisplayProbes{ProbeX11, ProbeWayland});
+    const std::string named = NamedPlatform(argc, argv);
+    const std::string directory = NamedPlatformDirectory(argc, argv);
+    DisplayPlan plan = PlanDisplay(
+        programName, named, DisplayProbes{ProbeX11, ProbeWayland, [&] { return AvailablePlatforms(directory); }});
     if (!plan.canStart) {
         std::fprintf(stderr, "%s\n", plan.message.c_str());
-    } else if (!plan.platform.empty()) {
-        setenv("QT_QPA_PLATFORM", plan.platform.c_str(), 1);
+        return plan;
     }
+    if (!plan.platform.empty()) setenv("QT_QPA_PLATFORM", plan.platform.c_str(), 1);
+    StartUpMessages::Instance().Hold(std::string(programName), named.empty() ? plan.platform : named);
     return plan;
 }
 
@@ -250,9 +474,10 @@ DisplayPlan PrepareDisplay(int argc, char** argv, std::string_view programName) 
 // display.
 DisplayReach ProbeX11() { return {true, {}, {}, nullptr}; }
 DisplayReach ProbeWayland() { return {true, {}, {}, nullptr}; }
-DisplayPlan PrepareDisplay(int, char**, std::string_view) {
+DisplayPlan PrepareDisplay(int argc, char** argv, std::string_view programName) {
     DisplayPlan plan;
     plan.canStart = true;
+    StartUpMessages::Instance().Hold(std::string(programName), NamedPlatform(argc, argv));
     return plan;
 }
 

@@ -19,7 +19,8 @@ inline int RunProgram(int argc, char** argv, const char* programName, const Wind
     DisplayPlan display = PrepareDisplay(argc, argv, programName);
     if (!display.canStart) return 1;
     QApplication application(argc, argv);
-    display.probeConnections.clear();  // Qt holds its own now
+    display.probeConnections.clear();         // Qt holds its own now
+    if (!CheckScreen(programName)) return 1;  // before the window asks for a screen
     QCoreApplication::setApplicationName(QString::fromLatin1(programName));
     QCoreApplication::setApplicationVersion(ToQString(kVersionText));
     // Matches the installed desktop entry, so the desktop shows its icon.
