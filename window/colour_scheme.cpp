@@ -1,17 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "window/colour_scheme.h"
 
-#include <QPalette>
-
 #include <algorithm>
 #include <cmath>
 
 namespace cordalia {
 namespace {
-
-const QColor kLightBackground(224, 224, 224);
-const QColor kDarkBackground(31, 31, 31);
-const QColor kCaptionRed(255, 0, 0);
 
 double Linear(int channel) {
     // The sRGB transfer curve; WCAG 2's threshold of 0.03928 and sRGB's
@@ -22,33 +16,26 @@ double Linear(int channel) {
 
 }  // namespace
 
-double RelativeLuminance(const QColor& colour) {
-    const QColor rgb = colour.toRgb();
-    return 0.2126 * Linear(rgb.red()) + 0.7152 * Linear(rgb.green()) + 0.0722 * Linear(rgb.blue());
+double RelativeLuminance(Rgb colour) {
+    return 0.2126 * Linear(colour.red) + 0.7152 * Linear(colour.green) + 0.0722 * Linear(colour.blue);
 }
 
-double ContrastRatio(const QColor& a, const QColor& b) {
+double ContrastRatio(Rgb a, Rgb b) {
     const double la = RelativeLuminance(a);
     const double lb = RelativeLuminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-bool IsDarkScheme(const QPalette& scheme) {
-    return RelativeLuminance(scheme.color(QPalette::Window)) < RelativeLuminance(scheme.color(QPalette::WindowText));
-}
+bool IsDarkScheme(const Scheme& scheme) { return RelativeLuminance(scheme.window) < RelativeLuminance(scheme.text); }
 
-WindowColours ColoursUnder(const QPalette& scheme) {
+WindowColours ColoursUnder(const Scheme& scheme) {
     WindowColours colours{IsDarkScheme(scheme) ? kDarkBackground : kLightBackground, kCaptionRed, {}};
-    const auto reads = [&](QPalette::ColorGroup group) {
-        return ContrastRatio(scheme.color(group, QPalette::WindowText), colours.background) >= kLeastContrast;
-    };
+    const auto reads = [&](Rgb text) { return ContrastRatio(text, colours.background) >= kLeastContrast; };
     // A label of a window in the background shows the inactive colours.
-    if (!reads(QPalette::Active) || !reads(QPalette::Inactive)) {
-        const QColor black(0, 0, 0);
-        const QColor white(255, 255, 255);
+    if (!reads(scheme.text) || !reads(scheme.inactiveText)) {
         const bool blackReadsBetter =
-            ContrastRatio(black, colours.background) > ContrastRatio(white, colours.background);
-        colours.creditText = blackReadsBetter ? black : white;
+            ContrastRatio(kBlack, colours.background) > ContrastRatio(kWhite, colours.background);
+        colours.creditText = blackReadsBetter ? kBlack : kWhite;
     }
     return colours;
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "apps/display_check.h"
+#include "window/qt/display_check.h"
 
 using namespace cordalia;
 

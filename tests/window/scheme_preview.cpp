@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
     cordalia::testing::UseScheme(arguments.value(2, QStringLiteral("default")));
-    cordalia::Form1 form(cordalia::testing::LayoutNamed(arguments.value(1, QStringLiteral("1024"))));
+    cordalia::Form1Window form(cordalia::testing::LayoutNamed(arguments.value(1, QStringLiteral("1024"))));
     form.ShowInStartState();
     return QApplication::exec();
 }

@@ -10,7 +10,7 @@
 #include "tests/window/support/actions.h"
 #include "tests/window/support/colour_schemes.h"
 #include "tests/window/support/shown_form.h"
-#include "window/colour_scheme.h"
+#include "window/qt/qt_colours.h"
 
 using namespace cordalia;
 using namespace cordalia::testing;
@@ -99,7 +99,7 @@ void WindowColourSchemeTest::everyTextReadsAgainstWhatLiesBehindIt() {
     if (!schemeSetAfterStart) UseScheme(scheme);
     ShownForm shown(LayoutNamed(build));
     if (schemeSetAfterStart) UseScheme(scheme);
-    const Form1& form = shown.Form();
+    const Form1Window& form = shown.Form();
 
     for (const QPalette::ColorGroup group : kShownGroups) {
         const QColor window = form.palette().color(group, QPalette::Window);
@@ -182,10 +182,11 @@ void WindowColourSchemeTest::creditLineTakesBlackOrWhiteWhereTheSchemesTextWould
         QPalette scheme;
         scheme.setColor(QPalette::Window, c.window);
         scheme.setColor(QPalette::WindowText, c.windowText);
-        const WindowColours colours = ColoursUnder(scheme);
-        QVERIFY2(colours.background == c.background, c.name);
-        QVERIFY2(colours.captions == kRed, c.name);
-        QVERIFY2(colours.creditText == c.credit, c.name);
+        const WindowColours colours = ColoursUnder(SchemeOf(scheme));
+        QVERIFY2(ToQColor(colours.background) == c.background, c.name);
+        QVERIFY2(ToQColor(colours.captions) == kRed, c.name);
+        QVERIFY2((colours.creditText ? std::optional<QColor>(ToQColor(*colours.creditText)) : std::nullopt) == c.credit,
+                 c.name);
     }
 }
 

@@ -17,8 +17,8 @@
 #include "dynamics/parameter_fields.h"
 #include "tests/window/support/shown_form.h"
 #include "window/captions.h"
-#include "window/failure_reporter.h"
-#include "window/qt_text.h"
+#include "window/qt/failure_reporter.h"
+#include "window/qt/qt_text.h"
 
 using namespace cordalia;
 using namespace cordalia::testing;

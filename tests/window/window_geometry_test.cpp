@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
 #include <map>
 
 #include "tests/window/support/actions.h"
@@ -19,7 +20,7 @@ namespace {
 
 using Geometries = std::map<QString, QRect>;
 
-Geometries ControlGeometries(const Form1& form) {
+Geometries ControlGeometries(const Form1Window& form) {
     Geometries out;
     for (const QWidget* child : form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
         out[child->objectName()] = child->geometry();
@@ -32,7 +33,10 @@ Geometries ControlGeometries(const Form1& form) {
 QPoint DesignedCentredTopLeft(const QWidget& window, QSize client) {
     const QSize outer = client + QSize(3 + 3, 29 + 3);
     const QRect screen = window.screen()->availableGeometry();
-    return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+    // The offscreen screen is 800 x 600: the large window is wider, and its
+    // title bar stays on the screen instead of being centred off it.
+    return screen.topLeft() + QPoint(std::max(0, (screen.width() - outer.width()) / 2),
+                                     std::max(0, (screen.height() - outer.height()) / 2));
 }
 
 bool IsLabel(const QWidget* widget) { return qobject_cast<const QLabel*>(widget) != nullptr; }
@@ -82,11 +86,11 @@ void WindowGeometryTest::shownAsDesigned() {
     QFETCH(QRect, limitLabel);
 
     const WindowLayout& layout = LayoutNamed(build);
-    Form1 hidden(layout, [](QWidget&, const QString&) {});
+    Form1Window hidden(layout, [](QWidget&, const QString&) {});
     const Geometries beforeShow = ControlGeometries(hidden);
 
     ShownForm shown(layout);
-    Form1& form = shown.Form();
+    Form1Window& form = shown.Form();
     QCOMPARE(form.isMaximized(), maximised);
     if (maximised) {
         QVERIFY(form.width() >= client.width() && form.height() >= client.height());
@@ -112,7 +116,7 @@ void WindowGeometryTest::shownAsDesigned() {
 void WindowGeometryTest::onlyTheDesignedOverhangLeavesTheClientArea() {
     QFETCH(QString, build);
     const WindowLayout& layout = LayoutNamed(build);
-    Form1 form(layout, [](QWidget&, const QString&) {});
+    Form1Window form(layout, [](QWidget&, const QString&) {});
     const QRect client(QPoint(0, 0), QSize(ToPixels(layout.client.width), ToPixels(layout.client.height)));
     // The two "Y^2 +" labels of the compact window reach 7 pixels beyond its
     // right edge, as it was designed; nothing else may.
@@ -131,7 +135,7 @@ void WindowGeometryTest::onlyTheDesignedOverhangLeavesTheClientArea() {
 
 void WindowGeometryTest::fieldsButtonsAndPlotNeverOverlap() {
     QFETCH(QString, build);
-    Form1 form(LayoutNamed(build), [](QWidget&, const QString&) {});
+    Form1Window form(LayoutNamed(build), [](QWidget&, const QString&) {});
     const QList<QWidget*> children = form.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (const QWidget* a : children) {
         if (IsLabel(a)) continue;
@@ -164,7 +168,7 @@ void WindowGeometryTest::controlsLieAboveTheLabelsTheyOverlap() {
 
 void WindowGeometryTest::compactWindowIsRestoredCentredAtItsDesignedSize() {
     ShownForm shown(CompactLayout());
-    Form1& form = shown.Form();
+    Form1Window& form = shown.Form();
     const Geometries maximised = ControlGeometries(form);
     form.showNormal();
     const QSize designed(794, 554);

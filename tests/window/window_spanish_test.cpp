@@ -12,8 +12,8 @@
 
 #include <memory>
 
-#include "apps/qt_spanish.h"
-#include "window/main_window.h"
+#include "window/qt/form1_window.h"
+#include "window/qt/qt_spanish.h"
 
 using namespace cordalia;
 
@@ -30,7 +30,7 @@ QString Shown(const QString& text) {
 
 // The buttons of the failure box that a click on "Listo!" with a scale of
 // "diez" opens, read while it is up and then closed with its button.
-QStringList FailureBoxButtons(Form1& form) {
+QStringList FailureBoxButtons(Form1Window& form) {
     QStringList buttons;
     bool seen = false;
     auto* poll = new QTimer(&form);
@@ -49,7 +49,7 @@ QStringList FailureBoxButtons(Form1& form) {
     return buttons;
 }
 
-QStringList ContextMenuEntries(Form1& form) {
+QStringList ContextMenuEntries(Form1Window& form) {
     auto* field = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
     const std::unique_ptr<QMenu> menu(field->createStandardContextMenu());
     QStringList entries;
@@ -90,7 +90,7 @@ void WindowSpanishTest::qtsOwnWords() {
                                                      : InstallQtSpanish(*QApplication::instance(), empty.path());
     QCOMPARE(spanish != nullptr, translationThere);
 
-    Form1 form(LargeLayout());  // with the program's own failure box
+    Form1Window form(LargeLayout());  // with the program's own failure box
     form.ShowInStartState();
     QVERIFY(QTest::qWaitForWindowActive(&form));
 

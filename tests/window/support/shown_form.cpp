@@ -19,7 +19,8 @@ const WindowLayout& LayoutNamed(const QString& name) {
 
 ShownForm::ShownForm(const WindowLayout& layout) : reports_(std::make_shared<QStringList>()) {
     std::shared_ptr<QStringList> reports = reports_;
-    form_ = std::make_unique<Form1>(layout, [reports](QWidget&, const QString& message) { reports->append(message); });
+    form_ = std::make_unique<Form1Window>(layout,
+                                          [reports](QWidget&, const QString& message) { reports->append(message); });
     form_->ShowInStartState();
     if (!QTest::qWaitForWindowActive(form_.get())) qFatal("the window never became active");
 }

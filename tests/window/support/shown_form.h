@@ -13,8 +13,8 @@
 #include <memory>
 
 #include "dynamics/field_id.h"
-#include "window/main_window.h"
-#include "window/plot_view.h"
+#include "window/qt/form1_window.h"
+#include "window/qt/plot_view.h"
 #include "window/window_layout.h"
 
 namespace cordalia::testing {
@@ -29,7 +29,7 @@ public:
     explicit ShownForm(const WindowLayout& layout = LargeLayout());
     ~ShownForm();
 
-    Form1& Form() { return *form_; }
+    Form1Window& Form() { return *form_; }
     PlotView* Picture1() const;
     QPushButton* Command1() const;
     QPushButton* Command2() const;
@@ -69,7 +69,7 @@ private:
     void ThroughTheWindow(QEvent::Type type, QPointF position, Qt::MouseButton button) const;
 
     std::shared_ptr<QStringList> reports_;
-    std::unique_ptr<Form1> form_;
+    std::unique_ptr<Form1Window> form_;
 };
 
 }  // namespace cordalia::testing

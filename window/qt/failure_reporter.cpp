@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "window/failure_reporter.h"
+#include "window/qt/failure_reporter.h"
 
 #include <QMessageBox>
 
 #include "window/captions.h"
-#include "window/qt_text.h"
+#include "window/qt/qt_text.h"
 
 namespace cordalia {
 

@@ -4,13 +4,11 @@
 #include <QWidget>
 
 #include <array>
-#include <functional>
-#include <string_view>
+#include <optional>
 
-#include "dynamics/field_id.h"
-#include "dynamics/parameter_sheet.h"
-#include "dynamics/trajectory_tracer.h"
-#include "window/failure_reporter.h"
+#include "window/form1.h"
+#include "window/front_end.h"
+#include "window/qt/failure_reporter.h"
 #include "window/window_layout.h"
 
 class QLabel;
@@ -21,19 +19,18 @@ class QResizeEvent;
 
 namespace cordalia {
 
-class Failure;
 class PlotView;
 
-// The program's one window. Every control carries its name as its object
-// name: "Picture1", "Command1", "Text9", "Label1(12)", ...
-class Form1 final : public QWidget, private RunButtonCaption {
+// Form1 shown with Qt's widgets. Every control carries its name as its
+// object name: "Picture1", "Command1", "Text9", "Label1(12)", ...
+class Form1Window final : public QWidget, private FrontEnd {
     Q_OBJECT
 
 public:
     // Builds every control from the layout, with the default texts, and
     // resets the plot, all before the window is first shown.
-    explicit Form1(const WindowLayout& layout, FailureReporter report = MessageBoxReporter(),
-                   QWidget* parent = nullptr);
+    explicit Form1Window(const WindowLayout& layout, FailureReporter report = MessageBoxReporter(),
+                         QWidget* parent = nullptr);
 
     // Normal and centred, or maximised with its designed size, centred, as
     // the size it is restored to.
@@ -46,36 +43,30 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    void SetCaption(std::string_view caption) override;
+    std::string FieldText(FieldId field) const override;
+    std::string DecimalMark() const override;
+    void ShowRunCaption(std::string_view caption) override;
+    void ShowFailure(std::string_view message) override;
+    void FocusField(FieldId field) override;
+    void RepaintPlot() override;
+    double PlotDensity() const override;
 
     void CreateControls();
-    void ApplyLayout();
     void ApplyFonts();
     void ApplyColours();
     void ChainFocus();
     void Centre();
     void KeepDesignedSizeOnceRestored();
 
-    // The four events the window handles.
-    void Load();
-    void Command1Click();
-    void Command2Click();
-    void Picture1MouseDown(int column, int row);
-
-    ParameterSheet CurrentSheet() const;
-    void RunHandler(const std::function<void(const Portrait&)>& routine);
-    void ReportFailure(const Failure& failure);
-
     const WindowLayout& layout_;
     FailureReporter report_;
 
-    QLabel* label3_ = nullptr;
+    std::vector<QLabel*> captionLabels_;  // shown in the captions' red
     QLabel* label2_ = nullptr;
-    std::array<QLabel*, kLabel1Slots> label1_{};  // null where no member exists
     PlotView* picture1_ = nullptr;
     QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
     std::array<QLineEdit*, kFieldCount> text_{};  // by FieldIndex
+    std::optional<Form1> form_;
 };
 
 }  // namespace cordalia

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QString>
 
-#include "apps/display_check.h"
-#include "apps/qt_spanish.h"
 #include "identity/program_identity.h"
-#include "window/main_window.h"
-#include "window/qt_text.h"
+#include "window/qt/display_check.h"
+#include "window/qt/form1_window.h"
+#include "window/qt/qt_spanish.h"
+#include "window/qt/qt_text.h"
 #include "window/window_layout.h"
 
 namespace cordalia {
@@ -25,7 +25,7 @@ inline int RunProgram(int argc, char** argv, const char* programName, const Wind
     // Matches the installed desktop entry, so the desktop shows its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(programName));
     const std::unique_ptr<QTranslator> spanish = InstallQtSpanish(application);
-    Form1 form(layout);
+    Form1Window form(layout);
     form.ShowInStartState();
     return QApplication::exec();
 }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "apps/display_check.h"
+#include "window/qt/display_check.h"
 
 #include <cctype>
 #include <cstdio>

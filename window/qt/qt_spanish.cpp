@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "apps/qt_spanish.h"
+#include "window/qt/qt_spanish.h"
 
 #include <QCoreApplication>
 

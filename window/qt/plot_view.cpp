@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/plot_view.h"
+#include "window/qt/plot_view.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -9,15 +9,8 @@
 #include <cmath>
 #include <optional>
 
-#include "plot/device_pixels.h"
-
 namespace cordalia {
 namespace {
-
-std::unique_ptr<RasterCanvas> CanvasFor(QSize designed, double density) {
-    return std::make_unique<RasterCanvas>(DevicePixelCount(designed.width(), density),
-                                          DevicePixelCount(designed.height(), density));
-}
 
 // The pointer's position in the widget, fraction included. The toolkit
 // hands a child widget its position rounded to whole device-independent
@@ -34,11 +27,7 @@ QPointF PressedPosition(const QWidget& widget, const QMouseEvent& event) {
 
 }  // namespace
 
-PlotView::PlotView(int widthPixels, int heightPixels, QWidget* parent)
-    : QWidget(parent),
-      designedSize_(widthPixels, heightPixels),
-      canvasDensity_(devicePixelRatioF()),
-      canvas_(CanvasFor(designedSize_, canvasDensity_)) {
+PlotView::PlotView(QWidget* parent) : QWidget(parent) {
     // Every pixel comes from the canvas: nothing needs erasing first, and
     // nothing already shown changes when the widget is exposed again.
     setAttribute(Qt::WA_StaticContents);
@@ -46,35 +35,21 @@ PlotView::PlotView(int widthPixels, int heightPixels, QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
 }
 
-PlotView::~PlotView() = default;
-
-void PlotView::AdoptScreenDensity() {
-    const double density = devicePixelRatioF();
-    if (density == canvasDensity_) return;
-    std::unique_ptr<RasterCanvas> canvas = CanvasFor(designedSize_, density);
-    // Every value was accepted once already, so none of these can fail.
-    canvas->SetScaleHeight(canvas_->GetScaleHeight());
-    canvas->SetScaleWidth(canvas_->ScaleWidth());
-    canvas->SetScaleTop(canvas_->ScaleTop());
-    canvas->SetScaleLeft(canvas_->ScaleLeft());
-    canvas_ = std::move(canvas);
-    canvasDensity_ = density;
-    update();
-}
-
 void PlotView::paintEvent(QPaintEvent*) {
-    QImage image(canvas_->Pixels(), canvas_->Width(), canvas_->Height(), canvas_->Stride(), QImage::Format_Grayscale8);
+    const RasterCanvas& canvas = surface_->Canvas();
+    QImage image(canvas.Pixels(), canvas.Width(), canvas.Height(), canvas.Stride(), QImage::Format_Grayscale8);
     // At the screen's density the image covers the square one to one in
     // device pixels; drawn at its own density on another screen it is
     // scaled. The painter clips to what needs painting.
-    image.setDevicePixelRatio(canvasDensity_);
+    const double density = surface_->Density();
+    image.setDevicePixelRatio(density);
     QPainter painter(this);
-    if (canvasDensity_ != devicePixelRatioF()) {
+    if (density != devicePixelRatioF()) {
         // Rounding may leave the scaled picture a sliver short of the
         // square; the plot's own white fills it. Shrunk smoothly, a mark
         // that falls between the screen's pixels still shows, in grey.
         painter.fillRect(rect(), Qt::white);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, canvasDensity_ > devicePixelRatioF());
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, density > devicePixelRatioF());
     }
     painter.drawImage(QPointF(0.0, 0.0), image);
 }
@@ -96,17 +71,13 @@ bool PlotView::TakeStrayPress(const QMouseEvent& windowEvent) {
 }
 
 void PlotView::PressAt(QPointF position) {
-    // The position keeps its fraction: at a ratio above 1 it tells which
-    // device pixel of the device-independent one was pressed. A press
-    // outside the square (another button pressed while the pointer, held
-    // down, has left the plot) is mapped by the same rule, not clamped to
-    // the edge: its seed lies off the visible square, and the tracer draws
-    // what of its curves comes into view. Only a made-up event can carry a
-    // position without a pixel number; it is ignored.
-    const std::optional<int> column = DevicePixelAt(position.x(), canvasDensity_);
-    const std::optional<int> row = DevicePixelAt(position.y(), canvasDensity_);
-    if (!column || !row) return;
-    emit MouseDown(*column, *row);
+    // A press outside the square (another button pressed while the pointer,
+    // held down, has left the plot) is mapped by the same rule, not clamped
+    // to the edge: its seed lies off the visible square, and the tracer
+    // draws what of its curves comes into view. Only a made-up event can
+    // carry a position without a pixel number; it is ignored.
+    if (const std::optional<PlotPixel> pressed = surface_->PixelAt(position.x(), position.y()))
+        emit MouseDown(*pressed);
 }
 
 }  // namespace cordalia

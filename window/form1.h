@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <functional>
+
+#include "dynamics/parameter_sheet.h"
+#include "dynamics/trajectory_tracer.h"
+#include "window/front_end.h"
+#include "window/plot_surface.h"
+#include "window/window_layout.h"
+
+namespace cordalia {
+
+class Failure;
+
+// The program's one window, whatever toolkit shows it: its plot, and the
+// four events it handles. Each handler reads the fields once, runs its
+// routine to the end, and either shows the new picture or says why it
+// stopped.
+class Form1 final : private RunButtonCaption {
+public:
+    // The plot made for the front end's present density. The front end
+    // calls Load once its controls exist, before the window is first shown.
+    Form1(const WindowLayout& layout, FrontEnd& frontEnd);
+
+    const WindowLayout& Layout() const { return layout_; }
+    PlotSurface& Picture1() { return picture1_; }
+    const PlotSurface& Picture1() const { return picture1_; }
+
+    // The four events the window handles.
+    void Load();
+    void Command1Click();
+    void Command2Click();
+    // The pressed device pixel of the plot (PlotSurface::PixelAt).
+    void Picture1MouseDown(PlotPixel pressed);
+
+private:
+    void SetCaption(std::string_view caption) override;
+
+    ParameterSheet CurrentSheet() const;
+    void RunHandler(const std::function<void(const Portrait&)>& routine);
+    void ReportFailure(const Failure& failure);
+
+    const WindowLayout& layout_;
+    FrontEnd& frontEnd_;
+    PlotSurface picture1_;
+};
+
+}  // namespace cordalia
