@@ -18,6 +18,9 @@ constexpr int kIconSide = 32;
 constexpr int kMostTextWidth = 400;
 constexpr int kButtonWidth = 88;
 constexpr int kButtonHeight = 26;
+// The button is IDOK, which Enter presses.
+constexpr int kIconId = 100;
+constexpr int kMessageId = 101;
 
 struct Box {
     std::wstring_view message;
@@ -67,10 +70,10 @@ void LayOut(HWND box, Box& state) {
     const int width = std::max<int>(textLeft + text.cx + margin, buttonWidth + 2 * margin);
     const int height = margin + upper + gap + buttonHeight + margin;
 
-    HWND icon = GetDlgItem(box, 1);
+    HWND icon = GetDlgItem(box, kIconId);
     SendMessageW(icon, STM_SETICON, reinterpret_cast<WPARAM>(state.icon), 0);
     SetWindowPos(icon, nullptr, margin, margin, iconSide, iconSide, SWP_NOZORDER | SWP_NOACTIVATE);
-    HWND message = GetDlgItem(box, 2);
+    HWND message = GetDlgItem(box, kMessageId);
     SendMessageW(message, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
     SetWindowPos(message, nullptr, textLeft, margin + (upper - text.cy) / 2, text.cx, text.cy,
                  SWP_NOZORDER | SWP_NOACTIVATE);
@@ -104,8 +107,8 @@ INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG: {
         state = reinterpret_cast<Box*>(lParam);
         SetWindowLongPtrW(box, DWLP_USER, lParam);
-        Child(box, L"STATIC", {}, SS_ICON, 1, nullptr);
-        Child(box, L"STATIC", state->message, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, 2, nullptr);
+        Child(box, L"STATIC", {}, SS_ICON, kIconId, nullptr);
+        Child(box, L"STATIC", state->message, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, kMessageId, nullptr);
         HWND button = Child(box, L"BUTTON", kAcceptWord, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, IDOK, nullptr);
         LayOut(box, *state);
         MessageBeep(MB_ICONWARNING);

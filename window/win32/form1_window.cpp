@@ -315,7 +315,17 @@ void Form1Window::ShowRunCaption(std::string_view caption) {
 }
 
 void Form1Window::ShowFailure(std::string_view message) {
-    ShowFailureBox(window_, ToWide(kTitleCaption), ToWide(message));
+    // The sentence isolates its quote of the typed text between U+2068 and
+    // U+2069. The box draws through GDI, and GDI shows those marks as empty
+    // boxes where its text stack does not know them (wine's, and Windows'
+    // own before it learnt isolates), so the box leaves them out. Nothing
+    // is lost that matters here: the sentence reads left to right from its
+    // first word, the typed text's own direction and invisible characters
+    // are already written out visibly (⟨U+202E⟩), so a right-to-left quote
+    // can only reorder itself, between the guillemets that still enclose it.
+    std::wstring shown = ToWide(message);
+    std::erase_if(shown, [](wchar_t c) { return c == L'\u2068' || c == L'\u2069'; });
+    ShowFailureBox(window_, ToWide(kTitleCaption), shown);
 }
 
 void Form1Window::FocusField(FieldId field) {
