@@ -80,7 +80,7 @@ else
     check "client area ${client_width}x${client_height}, the layout's at $dpi dpi" \
         $([ "$client_width" = "$(device "${client[0]}")" ] && [ "$client_height" = "$(device "${client[1]}")" ] && echo 0 || echo 1)
     IFS=, read -r left top right bottom < <(awk -F'\t' '{ for (i = 1; i <= NF; i++) if (index($i, "screen=") == 1) print substr($i, 8) }' "$work/window.txt")
-    read -r screen_width screen_height < <(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print s[1], s[2] }')
+    read -r screen_width screen_height < <(xdotool getdisplaygeometry)
     centred=$(((left - (screen_width - (right - left)) / 2) ** 2 <= 1 && (top - (screen_height - (bottom - top)) / 2) ** 2 <= 1 ? 0 : 1))
     check "centred on the screen (at $left,$top)" "$centred"
 fi
