@@ -11,8 +11,10 @@ namespace {
 
 constexpr double kPointsPerInch = 72.0;
 constexpr double kDesignDotsPerInch = 96.0;
-// A push button's edge and the focus rectangle with its gap, per side.
-constexpr int kButtonFramePixels = 4;
+// A push button's edge, and beside the caption the focus rectangle with
+// its gap, per side; above and below the caption only the edge.
+constexpr int kButtonEdgePixels = 2;
+constexpr int kButtonSidePixels = 4;
 
 int CALLBACK NoteFamily(const LOGFONTW*, const TEXTMETRICW*, DWORD, LPARAM found) {
     *reinterpret_cast<bool*>(found) = true;
@@ -73,8 +75,8 @@ HFONT FontAt(const std::string& face, double points, bool bold, UINT dpi, bool a
 }
 
 RECT ButtonCaptionRoom(RECT button, UINT dpi) {
-    const int frame = ScaledPixels(kButtonFramePixels, dpi);
-    return {button.left + frame, button.top + frame, button.right - frame, button.bottom - frame};
+    const int side = ScaledPixels(kButtonSidePixels, dpi), edge = ScaledPixels(kButtonEdgePixels, dpi);
+    return {button.left + side, button.top + edge, button.right - side, button.bottom - edge};
 }
 
 GdiTextMeasure::GdiTextMeasure(UINT dpi, std::function<RECT(const std::string& control)> rectOf)

@@ -48,8 +48,8 @@ private:
     HDC dc_;
 };
 
-// The room a push button leaves for its caption: its frame and the focus
-// rectangle inside it, on each side.
+// The room a push button leaves for its caption: its edge, and at the
+// caption's ends the focus rectangle inside it as well.
 RECT ButtonCaptionRoom(RECT button, UINT dpi);
 
 }  // namespace cordalia
