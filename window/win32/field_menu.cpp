@@ -108,6 +108,10 @@ LRESULT CALLBACK FieldMenus::FieldProc(HWND field, UINT message, WPARAM wParam, 
     auto& menus = *reinterpret_cast<FieldMenus*>(self);
     switch (message) {
     case WM_CONTEXTMENU: menus.OpenAt(field, lParam); return 0;
+    case WM_NCDESTROY:
+        RemoveWindowSubclass(field, FieldProc, kSubclassId);
+        menus.fields_.erase(field);
+        break;
     case WM_CHAR:
         if (wParam == Control('Z')) {
             menus.Run(field, Undo);
