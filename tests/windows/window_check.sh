@@ -17,9 +17,11 @@
 #     closes with Enter and the field is focused with its text selected;
 #   - Tab and Shift+Tab move the focus round the window's order;
 #   - Alt+F4 ends the program with status 0.
-#   window_check.sh <program.exe> <window_inspector.exe> <reference_canvas> <dpi> <wine prefix>
+#   window_check.sh <program.exe> <window_inspector.exe> <reference_canvas> <dpi> <wine prefix> [<screen size>]
+# On a screen too small for the window, the window keeps its size and its
+# top-left corner stays on the screen.
 set -euo pipefail
-program=$1 inspector=$2 reference=$3 dpi=$4 prefix=$5
+program=$1 inspector=$2 reference=$3 dpi=$4 prefix=$5 screen=${6:-}
 source "$(dirname "$0")/wine_session.sh"
 
 name=$(basename "$program" .exe)
@@ -35,11 +37,25 @@ ratio=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
 # Device pixels for device-independent ones, rounded as the program rounds.
 device() { awk -v n="$1" -v d="$dpi" 'BEGIN { printf "%d", int(n * d / 96 + 0.5) }'; }
 
-start_wine_session "$prefix" "$dpi"
+start_wine_session "$prefix" "$dpi" "$screen"
 
 failed=0
 check() {  # description, status
     if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; failed=1; fi
+}
+close_and_end() {  # Alt+F4, which must end the program with status 0; then the check's end
+    xdotool key alt+F4
+    local status=
+    for _ in $(seq 1 100); do
+        if ! kill -0 "$program_pid" 2>/dev/null; then
+            wait "$program_pid" && status=0 || status=$?
+            break
+        fi
+        sleep 0.1
+    done
+    program_pid=
+    check "Alt+F4 ends the program with status ${status:-(still running)}" $([ "$status" = 0 ] && echo 0 || echo 1)
+    exit "$failed"
 }
 
 # Windows in English: the program must still speak Spanish.
@@ -81,8 +97,11 @@ else
         $([ "$client_width" = "$(device "${client[0]}")" ] && [ "$client_height" = "$(device "${client[1]}")" ] && echo 0 || echo 1)
     IFS=, read -r left top right bottom < <(awk -F'\t' '{ for (i = 1; i <= NF; i++) if (index($i, "screen=") == 1) print substr($i, 8) }' "$work/window.txt")
     read -r screen_width screen_height < <(xdotool getdisplaygeometry)
-    centred=$(((left - (screen_width - (right - left)) / 2) ** 2 <= 1 && (top - (screen_height - (bottom - top)) / 2) ** 2 <= 1 ? 0 : 1))
-    check "centred on the screen (at $left,$top)" "$centred"
+    at_x=$(((screen_width - (right - left)) / 2)) at_y=$(((screen_height - (bottom - top)) / 2))
+    ((at_x < 0)) && at_x=0
+    ((at_y < 0)) && at_y=0
+    centred=$(((left - at_x) ** 2 <= 1 && (top - at_y) ** 2 <= 1 ? 0 : 1))
+    check "centred on the ${screen_width}x${screen_height} screen, its corner on it (at $left,$top)" "$centred"
 fi
 limits=$(awk -F'\t' '$1 == "child" && /class=Edit/ { for (i = 1; i <= NF; i++) if (index($i, "limit=") == 1) print substr($i, 7) }' "$work/windows.txt" | sort | uniq -c | tr -s ' ')
 check "25 fields, none with a length limit of its own ($limits)" $([ "$limits" = " 25 2147483646" ] && echo 0 || echo 1)
@@ -96,6 +115,8 @@ check "the plot is the canvas's ${canvas_side}x${canvas_side} at $(device "${plo
         echo 0 || echo 1)
 check "the plot is named for screen readers" $(grep -qF $'\ttext=Retrato de fase\t' <<<"$plot_line" && echo 0 || echo 1)
 check "the focus is on the plot" $(grep -qP '^focus\t.*class=CordaliaPicture1' "$work/windows.txt" && echo 0 || echo 1)
+# On a screen too small for it, the window's far parts cannot be reached.
+[ -z "$screen" ] || close_and_end
 
 # The plot on the screen against a reference canvas, tried for a while as
 # the screen may not have caught up yet; and the window's grey just outside
@@ -206,15 +227,4 @@ inspect
 check "Shift+Tab twice goes back to Text12" \
     $([ "$(focused)" = "$(control_at "${text12[0]}" "${text12[1]}" 'class=Edit')" ] && echo 0 || echo 1)
 
-xdotool key alt+F4
-status=
-for _ in $(seq 1 100); do
-    if ! kill -0 "$program_pid" 2>/dev/null; then
-        wait "$program_pid" && status=0 || status=$?
-        break
-    fi
-    sleep 0.1
-done
-program_pid=
-check "Alt+F4 ends the program with status ${status:-(still running)}" $([ "$status" = 0 ] && echo 0 || echo 1)
-exit "$failed"
+close_and_end

@@ -252,11 +252,16 @@ void Form1Window::Annotate() {
     services->Release();
 }
 
-void Form1Window::SizeWindow(const RECT* suggested) {
-    const double density = dpi_ / kDesignDotsPerInch;
+SIZE Form1Window::OuterSize(UINT dpi) const {
+    const double density = dpi / kDesignDotsPerInch;
     RECT outer{0, 0, Scaled(ToPixels(layout_.client.width), density), Scaled(ToPixels(layout_.client.height), density)};
-    AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, kWindowExStyle, dpi_);
-    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, kWindowExStyle, dpi);
+    return {outer.right - outer.left, outer.bottom - outer.top};
+}
+
+void Form1Window::SizeWindow(const RECT* suggested) {
+    const SIZE outer = OuterSize(dpi_);
+    const int width = outer.cx, height = outer.cy;
     if (suggested) {
         SetWindowPos(window_, nullptr, suggested->left, suggested->top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         return;
@@ -336,7 +341,9 @@ void Form1Window::FocusField(FieldId field) {
 
 void Form1Window::RepaintPlot() { InvalidateRect(picture1_, nullptr, FALSE); }
 
-double Form1Window::PlotDensity() const { return GetDpiForWindow(window_) / kDesignDotsPerInch; }
+// The density of the monitor the window is on, as the last WM_DPICHANGED
+// told it.
+double Form1Window::PlotDensity() const { return dpi_ / kDesignDotsPerInch; }
 
 void Form1Window::PaintLabels(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
@@ -439,16 +446,19 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         ApplyColours();
         InvalidateRect(window_, nullptr, TRUE);
         return 0;
+    case WM_GETMINMAXINFO: {
+        // The client area is the layout's also on a screen too small for
+        // it: the system's bound, the screen's size, would cut it.
+        DefWindowProcW(window_, message, wParam, lParam);
+        const SIZE outer = OuterSize(dpi_);
+        auto* bounds = reinterpret_cast<MINMAXINFO*>(lParam);
+        bounds->ptMaxTrackSize.x = std::max<LONG>(bounds->ptMaxTrackSize.x, outer.cx);
+        bounds->ptMaxTrackSize.y = std::max<LONG>(bounds->ptMaxTrackSize.y, outer.cy);
+        return 0;
+    }
     case WM_GETDPISCALEDSIZE: {
         // The client area stays the layout's at the new density.
-        const UINT dpi = static_cast<UINT>(wParam);
-        const double density = dpi / kDesignDotsPerInch;
-        RECT outer{0, 0, Scaled(ToPixels(layout_.client.width), density),
-                   Scaled(ToPixels(layout_.client.height), density)};
-        AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, kWindowExStyle, dpi);
-        auto* size = reinterpret_cast<SIZE*>(lParam);
-        size->cx = outer.right - outer.left;
-        size->cy = outer.bottom - outer.top;
+        *reinterpret_cast<SIZE*>(lParam) = OuterSize(static_cast<UINT>(wParam));
         return TRUE;
     }
     case WM_DPICHANGED:

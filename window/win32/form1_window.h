@@ -77,6 +77,8 @@ private:
     void MakeFonts();
     void ApplyColours();
     void Annotate();
+    // The outer size that holds the layout's client area at a density.
+    SIZE OuterSize(UINT dpi) const;
     void SizeWindow(const RECT* suggested);
     void PaintLabels(HDC dc);
     void PaintPlot(HDC dc);
