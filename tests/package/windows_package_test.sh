@@ -62,8 +62,9 @@ check_windows_program() {
 check_names_itself() {
     local file=$1 name=$2
     # The version data's texts are UTF-16: without their zero bytes a key
-    # and its value stand side by side.
-    tr -d '\000' <"$file" | grep -qaF "OriginalFilename$name" ||
+    # and its value stand side by side. (grep reads to the end: under
+    # pipefail, -q would fail the pipe when tr is cut off.)
+    tr -d '\000' <"$file" | grep -aF "OriginalFilename$name" >/dev/null ||
         fail "$name's version data does not name it $name"
 }
 check_text() {
@@ -107,8 +108,13 @@ check_windows_program "$setup" "the installer"
 echo "== installed under wine"
 start_virtual_display 1024x768
 export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
-# No offer to install Mono or Gecko, and no session bus of wine's own.
-export WINEDLLOVERRIDES="mscoree,mshtml=" DBUS_SESSION_BUS_ADDRESS=disabled:
+# No offer to install Mono or Gecko, no session bus of wine's own, and no
+# copies of the Start-menu entries in the desktop's menus: wine would write
+# them into the home folder, which is kept apart too, as are the user's
+# folders that a prefix links into it.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" DBUS_SESSION_BUS_ADDRESS=disabled:
+export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
+mkdir -p "$HOME"
 also_on_exit='"$wineserver" -k 2>/dev/null'
 # Everything of the prefix has ended, and its registry is on disk.
 wait_for_wine() {
@@ -216,7 +222,7 @@ if [ -f "$entry" ]; then
         # Wine names the Windows program in the process's command line.
         pid=$(xdotool getwindowpid "$window" 2>/dev/null || true)
         if [ -n "$pid" ] && [ -r "/proc/$pid/cmdline" ]; then
-            tr '\0' ' ' <"/proc/$pid/cmdline" | grep -qF "$install_dir_windows\\cordalia-1024.exe" ||
+            tr '\0' ' ' <"/proc/$pid/cmdline" | grep -F "$install_dir_windows\\cordalia-1024.exe" >/dev/null ||
                 fail "the window is not the installed cordalia-1024.exe's: $(tr '\0' ' ' <"/proc/$pid/cmdline")"
         fi
         # A close as the window's close box sends it.

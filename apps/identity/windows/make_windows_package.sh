@@ -47,8 +47,9 @@ chmod 0755 "$stage/cordalia-1024.exe" "$stage/cordalia-800.exe"
 chmod 0644 "$stage/LEEME.txt" "$stage/LICENSE.txt"
 touch -d "@$epoch" "$stage"/*
 
-# -X: no owners and no extra times; sorted names as C sorts them.
-(cd "$stage" && LC_ALL=C TZ=UTC "$zip" -X -D -q -9 "$work/archive.zip" \
+# -X: no owners and no extra times; sorted names as C sorts them; -MM:
+# a name that matches no file is an error, not a warning.
+(cd "$stage" && LC_ALL=C TZ=UTC "$zip" -X -D -MM -q -9 "$work/archive.zip" \
     LEEME.txt LICENSE.txt cordalia-1024.exe cordalia-800.exe)
 
 # -NOCONFIG: nothing from the machine's nsisconf.nsh; -WX: a warning is
