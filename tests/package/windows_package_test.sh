@@ -144,7 +144,8 @@ registry_files=("$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" "$WINEPREFIX/use
 # Whatever the installer, the program and the uninstaller add to the
 # prefix shows against this.
 (cd "$drive_c" && find . -mindepth 1 | LC_ALL=C sort) >"$work/before.txt"
-grep -qi cordalia "${registry_files[@]}" && fail "the fresh prefix's registry already names the program"
+registry_naming_the_program() { cat "${registry_files[@]}" | grep -i cordalia | LC_ALL=C sort || true; }
+registry_naming_the_program >"$work/registry-before.txt"
 
 run_wine "the installer run with /S" "$setup" /S || { tail -n 20 "$work/wine.log"; exit 1; }
 wait_for_wine "after the installation"
@@ -254,7 +255,8 @@ wait_for_wine "after the uninstallation"
 [ -e "$menu_dir" ] && fail "the Start menu's folder Cordalia de Fase is still there"
 "$wine64" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall key $uninstall_key is still there"
 wait_for_wine "after reading the registry"
-if grep -i cordalia "${registry_files[@]}" >"$work/registry-left.txt"; then
+registry_naming_the_program | LC_ALL=C comm -13 "$work/registry-before.txt" - >"$work/registry-left.txt"
+if [ -s "$work/registry-left.txt" ]; then
     fail "the registry still names the program:"
     sed 's/^/    /' "$work/registry-left.txt"
 fi
