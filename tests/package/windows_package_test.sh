@@ -115,7 +115,8 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" DBUS_SESSION_BUS_ADDRESS=disabled:
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$HOME"
-also_on_exit='"$wineserver" -k 2>/dev/null'
+# On the way out, every process of the prefix ends before it is removed.
+also_on_exit='"$wineserver" -k 2>/dev/null; timeout 30 "$wineserver" -w 2>/dev/null'
 # Everything of the prefix has ended, and its registry is on disk.
 wait_for_wine() {
     timeout 90 "$wineserver" -w || fail "wine's processes did not end $1"
