@@ -1,0 +1,73 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# Makes the Windows packages of both programs:
+#   make_windows_package.sh <settings> <out-dir> [<cordalia-1024.exe> <cordalia-800.exe>]
+# gives <out-dir>/cordalia-<version>-windows-x64.zip and
+# <out-dir>/cordalia-<version>-setup.exe. <settings> is the file that
+# windows_package.cmake writes for the build; the two programs are the
+# build's unless given (the reproducibility test hands in copies).
+#
+# The same inputs give the same bytes whenever, wherever and by whomever
+# this runs: the files are staged afresh under their packaged names, with
+# fixed permissions and the time in the settings' epoch file; the archive
+# lists them in one order, in UTC, without the extra fields that would
+# carry owners and other times; the installer keeps no file times
+# (installer.nsi) and reads no configuration of the machine's.
+set -eu
+
+if [ $# -ne 2 ] && [ $# -ne 4 ]; then
+    echo "usage: $0 <settings> <out-dir> [<cordalia-1024.exe> <cordalia-800.exe>]" >&2
+    exit 2
+fi
+# shellcheck source=/dev/null
+. "$1"
+out_dir=$2
+if [ $# -eq 4 ]; then
+    input_1024=$3
+    input_800=$4
+fi
+
+epoch=$(cat "$epoch_file")
+case $epoch in
+    '' | *[!0-9]*) echo "$epoch_file holds no time: '$epoch'" >&2; exit 1 ;;
+esac
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/cordalia-windows-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+stage="$work/stage"
+mkdir "$stage"
+
+# The archive's and the installer's contents, under the names they have
+# there; installer.nsi names the same files.
+cp "$input_1024" "$stage/cordalia-1024.exe"
+cp "$input_800" "$stage/cordalia-800.exe"
+cp "$readme" "$stage/LEEME.txt"
+cp "$licence" "$stage/LICENSE.txt"
+chmod 0755 "$stage/cordalia-1024.exe" "$stage/cordalia-800.exe"
+chmod 0644 "$stage/LEEME.txt" "$stage/LICENSE.txt"
+touch -d "@$epoch" "$stage"/*
+
+# -X: no owners and no extra times; sorted names as C sorts them; -MM:
+# a name that matches no file is an error, not a warning.
+(cd "$stage" && LC_ALL=C TZ=UTC "$zip" -X -D -MM -q -9 "$work/archive.zip" \
+    LEEME.txt LICENSE.txt cordalia-1024.exe cordalia-800.exe)
+
+# -NOCONFIG: nothing from the machine's nsisconf.nsh; -WX: a warning is
+# as bad as an error.
+zip_name="cordalia-$version-windows-x64.zip"
+setup_name="cordalia-$version-setup.exe"
+icon_define=
+if [ -n "$icon" ]; then
+    icon_define="-DICON=$icon"
+fi
+LC_ALL=C TZ=UTC "$makensis" -NOCONFIG -WX -V2 -INPUTCHARSET UTF8 \
+    "-DSTAGE=$stage" "-DOUTFILE=$work/$setup_name" ${icon_define:+"$icon_define"} \
+    "$installer_script" >"$work/makensis.log" 2>&1 ||
+    { cat "$work/makensis.log" >&2; echo "makensis could not make the installer" >&2; exit 1; }
+
+mkdir -p "$out_dir"
+# Each file appears whole or not at all.
+cp "$work/archive.zip" "$out_dir/.$zip_name.tmp"
+mv -f "$out_dir/.$zip_name.tmp" "$out_dir/$zip_name"
+cp "$work/$setup_name" "$out_dir/.$setup_name.tmp"
+mv -f "$out_dir/.$setup_name.tmp" "$out_dir/$setup_name"
