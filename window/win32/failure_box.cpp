@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-#include "failure_box.h"
+#include "window/win32/failure_box.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "spanish.h"
+#include "window/win32/spanish.h"
 
 namespace cordalia {
 namespace {

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-#include "field_menu.h"
+#include "window/win32/field_menu.h"
 
 #include <commctrl.h>
 #include <string>
 #include <windowsx.h>
 
-#include "spanish.h"
+#include "window/win32/spanish.h"
 
 namespace cordalia {
 namespace {

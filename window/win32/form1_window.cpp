@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "form1_window.h"
+#include "window/win32/form1_window.h"
 
 #include <algorithm>
 #include <cmath>
@@ -10,12 +10,12 @@
 #include <windowsx.h>
 
 #include "dynamics/parameter_fields.h"
-#include "failure_box.h"
-#include "gdi_fonts.h"
 #include "identity/program_identity.h"
 #include "plot/device_pixels.h"
-#include "win32_text.h"
 #include "window/placement.h"
+#include "window/win32/failure_box.h"
+#include "window/win32/gdi_fonts.h"
+#include "window/win32/win32_text.h"
 
 namespace cordalia {
 namespace {

@@ -9,12 +9,12 @@
 #include <vector>
 #include <windows.h>
 
-#include "field_menu.h"
 #include "window/colour_scheme.h"
 #include "window/controls.h"
 #include "window/font_rule.h"
 #include "window/form1.h"
 #include "window/front_end.h"
+#include "window/win32/field_menu.h"
 #include "window/window_layout.h"
 
 namespace cordalia {

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "gdi_fonts.h"
+#include "window/win32/gdi_fonts.h"
 
 #include <cmath>
 
 #include "plot/device_pixels.h"
-#include "win32_text.h"
+#include "window/win32/win32_text.h"
 
 namespace cordalia {
 namespace {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "run_program.h"
+#include "window/win32/run_program.h"
 
 #include <stdexcept>
 
-#include "form1_window.h"
+#include "window/win32/form1_window.h"
 
 namespace cordalia {
 
