@@ -32,7 +32,7 @@ namespace detail {
 // differs between P and Q. The constant joins after the two linear terms
 // have been added to each other, never left to right.
 template <typename Number>
-inline Number SumUpToCubeOfY(const CubicTerms<Number>& c, const Number& x, const Number& y) {
+inline Number SumUpToCubeOfY(const CubicTerms<Number>& c, Number x, Number y) {
     Number s = c.x * x + c.y * y;
     s = c.c1 + s;
     s = s + (c.xx * x) * x;
