@@ -22,9 +22,11 @@
 // multiply-add (that is another instruction set, never enabled here).
 #if defined(__GNUC__)
 #define CORDALIA_LANE_INLINE [[gnu::always_inline]] inline
+#define CORDALIA_LANE_OUT_OF_LINE [[gnu::noinline]] inline
 #define CORDALIA_LANE_ENTRY [[gnu::flatten]]
 #define CORDALIA_LANE_ENTRY_AVX2 [[gnu::flatten, gnu::target("avx2")]]
 #else
 #define CORDALIA_LANE_INLINE inline
+#define CORDALIA_LANE_OUT_OF_LINE inline
 #define CORDALIA_LANE_ENTRY
 #endif

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "dynamics/lane_build.h"
+
 namespace cordalia {
 
 // The ten coefficients of one cubic component, named by monomial. Number
@@ -32,7 +34,7 @@ namespace detail {
 // differs between P and Q. The constant joins after the two linear terms
 // have been added to each other, never left to right.
 template <typename Number>
-inline Number SumUpToCubeOfY(const CubicTerms<Number>& c, Number x, Number y) {
+CORDALIA_LANE_INLINE Number SumUpToCubeOfY(const CubicTerms<Number>& c, const Number& x, const Number& y) {
     Number s = c.x * x + c.y * y;
     s = c.c1 + s;
     s = s + (c.xx * x) * x;
@@ -48,9 +50,13 @@ inline Number SumUpToCubeOfY(const CubicTerms<Number>& c, Number x, Number y) {
 
 // P and Q at (x, y), in the fixed order of IEEE operations that the
 // pictures depend on. Not checked for overflow: the caller tests the result.
-// Inline, because the tracer calls it once a step.
+// Always inlined: the tracer calls it once a step, and each lanes' entry
+// must hold all its arithmetic (dynamics/lane_build.h); a pack of the
+// compiler's vectors handed between an AVX2 entry and code built for the
+// baseline would not arrive intact. The portable lanes alone evaluate it
+// out of line (dynamics/lane_pack.h).
 template <typename Number>
-inline FieldValueOf<Number> EvaluateField(const FieldTerms<Number>& c, Number x, Number y) {
+CORDALIA_LANE_INLINE FieldValueOf<Number> EvaluateField(const FieldTerms<Number>& c, const Number& x, const Number& y) {
     const Number p = detail::SumUpToCubeOfY(c.p, x, y) + ((c.p.xyy * x) * y) * y;
     const Number q = detail::SumUpToCubeOfY(c.q, x, y) + ((c.q.xyy * y) * y) * x;
     return {p, q};
