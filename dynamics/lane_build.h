@@ -19,7 +19,9 @@
 // Everything the lanes run is inlined (CORDALIA_LANE_INLINE, and flatten
 // for the rest) into one entry function per code, so that it is compiled
 // for that entry's processor: the AVX2 entry for AVX2, which has no fused
-// multiply-add (that is another instruction set, never enabled here).
+// multiply-add (that is another instruction set, never enabled here). The
+// one exception, CORDALIA_LANE_OUT_OF_LINE, is the portable pack's field,
+// built for the baseline like its entry, whose arrays pass by reference.
 #if defined(__GNUC__)
 #define CORDALIA_LANE_INLINE [[gnu::always_inline]] inline
 #define CORDALIA_LANE_OUT_OF_LINE [[gnu::noinline]] inline
