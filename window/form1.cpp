@@ -10,8 +10,7 @@
 namespace cordalia {
 
 Form1::Form1(const WindowLayout& layout, FrontEnd& frontEnd)
-    : layout_(layout),
-      frontEnd_(frontEnd),
+    : frontEnd_(frontEnd),
       picture1_(ToPixels(layout.picture1.width), ToPixels(layout.picture1.height), frontEnd.PlotDensity()) {}
 
 void Form1::SetCaption(std::string_view caption) { frontEnd_.ShowRunCaption(caption); }

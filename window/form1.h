@@ -19,11 +19,10 @@ class Failure;
 // stopped.
 class Form1 final : private RunButtonCaption {
 public:
-    // The plot made for the front end's present density. The front end
+    // The layout's plot made for the front end's present density. The front end
     // calls Load once its controls exist, before the window is first shown.
     Form1(const WindowLayout& layout, FrontEnd& frontEnd);
 
-    const WindowLayout& Layout() const { return layout_; }
     PlotSurface& Picture1() { return picture1_; }
     const PlotSurface& Picture1() const { return picture1_; }
 
@@ -41,7 +40,6 @@ private:
     void RunHandler(const std::function<void(const Portrait&)>& routine);
     void ReportFailure(const Failure& failure);
 
-    const WindowLayout& layout_;
     FrontEnd& frontEnd_;
     PlotSurface picture1_;
 };

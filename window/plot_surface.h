@@ -27,8 +27,6 @@ public:
     const RasterCanvas& Canvas() const { return *canvas_; }
     // The device pixel ratio the canvas was made for.
     double Density() const { return density_; }
-    int DesignedWidth() const { return designedWidth_; }
-    int DesignedHeight() const { return designedHeight_; }
 
     // For the actions that clear the plot first, before they start: when the
     // screen's density is no longer the canvas's, a canvas of that density
