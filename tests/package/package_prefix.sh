@@ -29,6 +29,8 @@ export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
 # them into the home folder, which is kept apart too, as are the user's
 # folders that a prefix links into it.
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" DBUS_SESSION_BUS_ADDRESS=disabled:
+# Arguments and paths with letters beyond ASCII reach wine as UTF-8.
+export LC_ALL=C.UTF-8
 export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
 mkdir -p "$HOME"
 # On the way out, every process of the prefix ends before it is removed.
