@@ -3,7 +3,8 @@
 #
 #   cordalia_icon_files(<out_var>)
 #       Sets <out_var> to the generated files, cordalia.ico first, then one
-#       PNG per size in cordalia_icon_sizes(), then cordalia.svg. The first
+#       PNG per size in cordalia_icon_sizes(), cordalia.svg, and
+#       cordalia-instalacion.ico, the Windows installation's. The first
 #       call, from whichever directory comes first, defines the drawing tool
 #       and the one rule that draws them; the target `cordalia_icon` builds
 #       them.
@@ -95,7 +96,7 @@ function(cordalia_icon_files out_var)
     foreach(size IN LISTS sizes)
         list(APPEND files "${dir}/cordalia-${size}.png")
     endforeach()
-    list(APPEND files "${dir}/cordalia.svg")
+    list(APPEND files "${dir}/cordalia.svg" "${dir}/cordalia-instalacion.ico")
 
     if(NOT TARGET cordalia_make_icon)
         add_executable(cordalia_make_icon "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_icon.cpp")
