@@ -50,6 +50,16 @@ check_windows_program() {
     subsystem=$(od -An -t u2 -j $((pe + 24 + 68)) -N 2 "$file" | tr -d ' ')
     [ "$subsystem" = 2 ] || fail "$name is not a windowed program (subsystem $subsystem)"
 }
+# Without the symbol table that debugging data comes with: a stripped
+# program has neither a pointer to one nor symbols in its COFF header.
+check_stripped() {
+    local file=$1 name=$2 pe table symbols
+    pe=$(od -An -t u4 -j 60 -N 4 "$file" | tr -d ' ')
+    table=$(od -An -t u4 -j $((pe + 12)) -N 4 "$file" | tr -d ' ')
+    symbols=$(od -An -t u4 -j $((pe + 16)) -N 4 "$file" | tr -d ' ')
+    [ "$table" = 0 ] && [ "$symbols" = 0 ] ||
+        fail "$name is not stripped: $symbols symbols at $table, $(stat -c %s "$file") bytes"
+}
 check_names_itself() {
     local file=$1 name=$2
     # The version data's texts are UTF-16: without their zero bytes a key
@@ -79,6 +89,7 @@ for program in "${programs[@]}"; do
     [ -f "$work/archive/$program.exe" ] || continue
     check_windows_program "$work/archive/$program.exe" "$program.exe"
     check_names_itself "$work/archive/$program.exe" "$program.exe"
+    check_stripped "$work/archive/$program.exe" "$program.exe"
 done
 for text in "${texts[@]}"; do
     [ -f "$work/archive/$text" ] && check_text "$work/archive/$text" "$text"

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Makes the Windows packages of both programs:
 #   make_windows_package.sh <settings> <out-dir> [<cordalia-1024.exe> <cordalia-800.exe>]
-# gives <out-dir>/cordalia-<version>-windows-x64.zip and
-# <out-dir>/cordalia-<version>-setup.exe. <settings> is the file that
+# gives <out-dir>/cordalia-<version>-windows-x64.zip,
+# <out-dir>/cordalia-<version>-setup.exe and
+# <out-dir>/cordalia-<version>-windows-x64.msi. <settings> is the file that
 # windows_package.cmake writes for the build; the two programs are the
 # build's unless given (the reproducibility test hands in copies).
 #
@@ -12,7 +13,8 @@
 # fixed permissions and the time in the settings' epoch file; the archive
 # lists them in one order, in UTC, without the extra fields that would
 # carry owners and other times; the installer keeps no file times
-# (installer.nsi) and reads no configuration of the machine's.
+# (installer.nsi) and reads no configuration of the machine's; the MSI's
+# time of making and its package code are put right (msi_summary.pl).
 set -eu
 
 if [ $# -ne 2 ] && [ $# -ne 4 ]; then
@@ -43,6 +45,10 @@ cp "$input_1024" "$stage/cordalia-1024.exe"
 cp "$input_800" "$stage/cordalia-800.exe"
 cp "$readme" "$stage/LEEME.txt"
 cp "$licence" "$stage/LICENSE.txt"
+# Without the symbols and the debugging data, more than half of each
+# program, which no one who runs it needs. strip writes the time into the
+# program's header: the epoch's, not the time of making.
+SOURCE_DATE_EPOCH=$epoch "$strip" --strip-all "$stage/cordalia-1024.exe" "$stage/cordalia-800.exe"
 chmod 0755 "$stage/cordalia-1024.exe" "$stage/cordalia-800.exe"
 chmod 0644 "$stage/LEEME.txt" "$stage/LICENSE.txt"
 touch -d "@$epoch" "$stage"/*
@@ -56,14 +62,22 @@ touch -d "@$epoch" "$stage"/*
 # as bad as an error.
 zip_name="cordalia-$version-windows-x64.zip"
 setup_name="cordalia-$version-setup.exe"
-icon_define=
-if [ -n "$icon" ]; then
-    icon_define="-DICON=$icon"
-fi
 LC_ALL=C TZ=UTC "$makensis" -NOCONFIG -WX -V2 -INPUTCHARSET UTF8 \
-    "-DSTAGE=$stage" "-DOUTFILE=$work/$setup_name" ${icon_define:+"$icon_define"} \
+    "-DSTAGE=$stage" "-DOUTFILE=$work/$setup_name" "-DICON=$icon" \
     "$installer_script" >"$work/makensis.log" 2>&1 ||
     { cat "$work/makensis.log" >&2; echo "makensis could not make the installer" >&2; exit 1; }
+
+# wixl takes its files by paths relative to where it runs.
+msi_name="cordalia-$version-windows-x64.msi"
+mkdir "$work/msi"
+cp "$icon" "$work/msi/cordalia.ico"
+first=$(date +%s)
+(cd "$work" && LC_ALL=C TZ=UTC "$wixl" -a x64 -D Stage=stage -D Icon=msi/cordalia.ico \
+    -o "msi/$msi_name" "$msi_script") >"$work/wixl.log" 2>&1 ||
+    { cat "$work/wixl.log" >&2; echo "wixl could not make the MSI" >&2; exit 1; }
+last=$(date +%s)
+code=$("$msiinfo" suminfo "$work/msi/$msi_name" | sed -n 's/^Revision number (UUID): //p')
+"$perl" "$msi_summary" "$work/msi/$msi_name" "$first" "$last" "$epoch" "$code"
 
 mkdir -p "$out_dir"
 # Each file appears whole or not at all.
@@ -71,3 +85,5 @@ cp "$work/archive.zip" "$out_dir/.$zip_name.tmp"
 mv -f "$out_dir/.$zip_name.tmp" "$out_dir/$zip_name"
 cp "$work/$setup_name" "$out_dir/.$setup_name.tmp"
 mv -f "$out_dir/.$setup_name.tmp" "$out_dir/$setup_name"
+cp "$work/msi/$msi_name" "$out_dir/.$msi_name.tmp"
+mv -f "$out_dir/.$msi_name.tmp" "$out_dir/$msi_name"
