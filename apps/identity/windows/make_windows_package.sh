@@ -8,6 +8,9 @@
 # windows_package.cmake writes for the build; the two programs are the
 # build's unless given (the reproducibility test hands in copies).
 #
+# With CORDALIA_SIGN_PKCS12 and CORDALIA_SIGN_PASSWORD in the environment
+# (and CORDALIA_SIGN_TIMESTAMP, optionally) both programs, the uninstaller,
+# the installer and the MSI are signed (sign.sh). Without them:
 # The same inputs give the same bytes whenever, wherever and by whomever
 # this runs: the files are staged afresh under their packaged names, with
 # fixed permissions and the time in the settings' epoch file; the archive
@@ -34,6 +37,17 @@ case $epoch in
     '' | *[!0-9]*) echo "$epoch_file holds no time: '$epoch'" >&2; exit 1 ;;
 esac
 
+# Signed when a certificate is given (sign.sh), else not at all: then the
+# packages are the same bytes from one commit.
+signing=
+if [ -n "${CORDALIA_SIGN_PKCS12:-}" ]; then
+    [ -n "$osslsigncode" ] || { echo "CORDALIA_SIGN_PKCS12 is set, but there is no osslsigncode to sign with" >&2; exit 1; }
+    signing=yes
+fi
+sign() {
+    [ -z "$signing" ] || "$sign_script" "$osslsigncode" "$title" "$1"
+}
+
 work=$(mktemp -d "${TMPDIR:-/tmp}/cordalia-windows-package.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 stage="$work/stage"
@@ -49,6 +63,8 @@ cp "$licence" "$stage/LICENSE.txt"
 # program, which no one who runs it needs. strip writes the time into the
 # program's header: the epoch's, not the time of making.
 SOURCE_DATE_EPOCH=$epoch "$strip" --strip-all "$stage/cordalia-1024.exe" "$stage/cordalia-800.exe"
+sign "$stage/cordalia-1024.exe"
+sign "$stage/cordalia-800.exe"
 chmod 0755 "$stage/cordalia-1024.exe" "$stage/cordalia-800.exe"
 chmod 0644 "$stage/LEEME.txt" "$stage/LICENSE.txt"
 touch -d "@$epoch" "$stage"/*
@@ -62,10 +78,16 @@ touch -d "@$epoch" "$stage"/*
 # as bad as an error.
 zip_name="cordalia-$version-windows-x64.zip"
 setup_name="cordalia-$version-setup.exe"
+# The uninstaller is signed as makensis writes it, before it is packed.
+sign_uninstaller=
+if [ -n "$signing" ]; then
+    sign_uninstaller="-DSIGN_UNINSTALLER=\"$sign_script\" \"$osslsigncode\" \"$title\" \"%1\""
+fi
 LC_ALL=C TZ=UTC "$makensis" -NOCONFIG -WX -V2 -INPUTCHARSET UTF8 \
-    "-DSTAGE=$stage" "-DOUTFILE=$work/$setup_name" "-DICON=$icon" \
+    "-DSTAGE=$stage" "-DOUTFILE=$work/$setup_name" "-DICON=$icon" ${sign_uninstaller:+"$sign_uninstaller"} \
     "$installer_script" >"$work/makensis.log" 2>&1 ||
     { cat "$work/makensis.log" >&2; echo "makensis could not make the installer" >&2; exit 1; }
+sign "$work/$setup_name"
 
 # wixl takes its files by paths relative to where it runs.
 msi_name="cordalia-$version-windows-x64.msi"
@@ -78,6 +100,7 @@ first=$(date +%s)
 last=$(date +%s)
 code=$("$msiinfo" suminfo "$work/msi/$msi_name" | sed -n 's/^Revision number (UUID): //p')
 "$perl" "$msi_summary" "$work/msi/$msi_name" "$first" "$last" "$epoch" "$code"
+sign "$work/msi/$msi_name"
 
 mkdir -p "$out_dir"
 # Each file appears whole or not at all.

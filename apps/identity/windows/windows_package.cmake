@@ -118,6 +118,8 @@ function(cordalia_windows_package)
     find_program(CORDALIA_WIXL wixl REQUIRED)
     find_program(CORDALIA_MSIINFO msiinfo REQUIRED)
     find_program(CORDALIA_PERL perl REQUIRED)
+    # Only for signing, when a certificate is given.
+    find_program(CORDALIA_OSSLSIGNCODE osslsigncode)
     find_program(CORDALIA_GIT git)
     # The target's strip, which CMake found beside the cross compiler.
     if(NOT CMAKE_STRIP)
@@ -203,7 +205,10 @@ function(cordalia_windows_package)
         msi_summary "${CORDALIA_WINDOWS_PACKAGE_DIR}/msi_summary.pl"
         wixl "${CORDALIA_WIXL}"
         msiinfo "${CORDALIA_MSIINFO}"
-        perl "${CORDALIA_PERL}")
+        perl "${CORDALIA_PERL}"
+        title "${CORDALIA_TITLE}"
+        sign_script "${CORDALIA_WINDOWS_PACKAGE_DIR}/sign.sh"
+        osslsigncode "${CORDALIA_OSSLSIGNCODE}")
     set(settings_text "# Made by windows_package.cmake for make_windows_package.sh.\n")
     while(settings_values)
         list(POP_FRONT settings_values name value)
@@ -221,6 +226,7 @@ function(cordalia_windows_package)
         COMMAND "${maker}" "${settings}" "${arg_OUTPUT_DIRECTORY}"
         DEPENDS "${maker}" "${settings}" "${dir}/LEEME.txt" "${dir}/LICENSE.txt" "${dir}/installer.nsi"
                 "${dir}/installer.wxs" "${CORDALIA_WINDOWS_PACKAGE_DIR}/msi_summary.pl"
+                "${CORDALIA_WINDOWS_PACKAGE_DIR}/sign.sh"
                 "${epoch_file}" ${depends}
         COMMENT "Making the Windows archive, installer and MSI, version ${CORDALIA_VERSION}"
         VERBATIM)
