@@ -33,6 +33,19 @@ void Act(const ShownForm& shown, ReferencePlot& expected, Action action) {
     cordalia::testing::Act(shown, expected, action, kPressed);
 }
 
+// The text as a message quotes it: a line break, like every control
+// character, by its code point.
+QString AsQuoted(const QString& text) {
+    QString quoted;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20)
+            quoted += QStringLiteral("⟨U+%1⟩").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            quoted += c;
+    }
+    return quoted;
+}
+
 // The words by which the message must name the field.
 QStringList NamesOf(FieldId id) {
     const FieldInfo& info = InfoOf(id);
@@ -111,7 +124,7 @@ void WindowBadInputTest::badTextIsReportedAndNothingIsLost() {
         QVERIFY2(message.contains(name, Qt::CaseInsensitive), qPrintable(message + " does not name " + name));
     }
     if (!text.trimmed().isEmpty()) {
-        QVERIFY2(message.contains("«" + text.left(20)), qPrintable(message + " does not quote the text"));
+        QVERIFY2(message.contains("«" + AsQuoted(text).left(20)), qPrintable(message + " does not quote the text"));
     }
     QCOMPARE(scene.shown.Command1()->text(), Q(kRunCaption));
     QCOMPARE(scene.shown.FieldTexts(), typed);
