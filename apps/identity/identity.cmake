@@ -82,6 +82,16 @@ function(cordalia_identity_header)
     target_include_directories(cordalia_identity INTERFACE "${dir}")
 endfunction()
 
+# The copyright holder, as the Debian copyright file's template names it
+# for the files ("<years> <holder>"), so that it is written only there.
+function(cordalia_copyright_holder out_var)
+    file(READ "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright.in" text)
+    if(NOT text MATCHES "\nCopyright: ([^\n]+)")
+        message(FATAL_ERROR "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright.in names no copyright holder")
+    endif()
+    set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
 # The icon theme's sizes: the drawing tool writes one PNG for each.
 function(cordalia_icon_sizes out_var)
     set(${out_var} 16 32 48 64 128 PARENT_SCOPE)
@@ -160,6 +170,7 @@ function(cordalia_add_identity target program_name)
     set(CORDALIA_PROGRAM_NAME "${program_name}")
     set(CORDALIA_DISPLAY_NAME "${arg_DISPLAY_NAME}")
     set(CORDALIA_ICON_PATH "${ico}")
+    cordalia_copyright_holder(CORDALIA_COPYRIGHT_HOLDER)
     set(template_dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
 
     if(WIN32)
