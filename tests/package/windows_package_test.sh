@@ -132,7 +132,14 @@ for file in "${packaged[@]}"; do
     [ -f "$install_dir/$file" ] || continue
     cmp -s "$install_dir/$file" "$work/archive/$file" || fail "the installed $file is not the archive's"
 done
-[ -f "$install_dir/desinstalar.exe" ] && check_windows_program "$install_dir/desinstalar.exe" "the uninstaller"
+if [ -f "$install_dir/desinstalar.exe" ]; then
+    check_windows_program "$install_dir/desinstalar.exe" "the uninstaller"
+    # Its own description, not the installer's it was made from.
+    tr -d '\000' <"$install_dir/desinstalar.exe" | grep -aF "FileDescriptionDesinstalador de Cordalia de Fase" >/dev/null ||
+        fail "the uninstaller's version data does not describe it as the uninstaller"
+fi
+tr -d '\000' <"$setup" | grep -aF "FileDescriptionInstalador de Cordalia de Fase" >/dev/null ||
+    fail "the installer's version data does not describe it as the installer"
 
 entries=$(ls -A "$menu_dir" 2>/dev/null | LC_ALL=C sort || true)
 expected_entries=$(printf '%s\n' "Cordalia de Fase (1024).lnk" "Cordalia de Fase (800).lnk")

@@ -78,13 +78,14 @@ touch -d "@$epoch" "$stage"/*
 # as bad as an error.
 zip_name="cordalia-$version-windows-x64.zip"
 setup_name="cordalia-$version-setup.exe"
-# The uninstaller is signed as makensis writes it, before it is packed.
-sign_uninstaller=
+# The uninstaller's own description, and its signature, as makensis
+# writes it, before it is packed; makensis runs the line with the shell.
+finish_uninstaller="\"$perl\" \"$uninstaller_description\" \"%1\" \"Instalador de $title   \" \"Desinstalador de $title\""
 if [ -n "$signing" ]; then
-    sign_uninstaller="-DSIGN_UNINSTALLER=\"$sign_script\" \"$osslsigncode\" \"$title\" \"%1\""
+    finish_uninstaller="$finish_uninstaller && \"$sign_script\" \"$osslsigncode\" \"$title\" \"%1\""
 fi
 LC_ALL=C TZ=UTC "$makensis" -NOCONFIG -WX -V2 -INPUTCHARSET UTF8 \
-    "-DSTAGE=$stage" "-DOUTFILE=$work/$setup_name" "-DICON=$icon" ${sign_uninstaller:+"$sign_uninstaller"} \
+    "-DSTAGE=$stage" "-DOUTFILE=$work/$setup_name" "-DICON=$icon" "-DFINISH_UNINSTALLER=$finish_uninstaller" \
     "$installer_script" >"$work/makensis.log" 2>&1 ||
     { cat "$work/makensis.log" >&2; echo "makensis could not make the installer" >&2; exit 1; }
 sign "$work/$setup_name"

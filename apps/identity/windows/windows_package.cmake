@@ -205,6 +205,7 @@ function(cordalia_windows_package)
         perl "${CORDALIA_PERL}"
         title "${CORDALIA_TITLE}"
         sign_script "${CORDALIA_WINDOWS_PACKAGE_DIR}/sign.sh"
+        uninstaller_description "${CORDALIA_WINDOWS_PACKAGE_DIR}/uninstaller_description.pl"
         osslsigncode "${CORDALIA_OSSLSIGNCODE}")
     set(settings_text "# Made by windows_package.cmake for make_windows_package.sh.\n")
     while(settings_values)
@@ -223,7 +224,7 @@ function(cordalia_windows_package)
         COMMAND "${maker}" "${settings}" "${arg_OUTPUT_DIRECTORY}"
         DEPENDS "${maker}" "${settings}" "${dir}/LEEME.txt" "${dir}/LICENSE.txt" "${dir}/installer.nsi"
                 "${dir}/installer.wxs" "${CORDALIA_WINDOWS_PACKAGE_DIR}/msi_summary.pl"
-                "${CORDALIA_WINDOWS_PACKAGE_DIR}/sign.sh"
+                "${CORDALIA_WINDOWS_PACKAGE_DIR}/sign.sh" "${CORDALIA_WINDOWS_PACKAGE_DIR}/uninstaller_description.pl"
                 "${epoch_file}" ${depends}
         COMMENT "Making the Windows archive, installer and MSI, version ${CORDALIA_VERSION}"
         VERBATIM)
