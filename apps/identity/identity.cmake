@@ -32,13 +32,13 @@ include_guard(GLOBAL)
 # What the desktop files, the metainfo, the manual pages and the package say
 # of the release and of who makes it. The version itself is project()'s.
 # The project has no domain of its own yet. One under the reserved
-# example.org stands in, so that the ids, the screenshots' address and the
-# mail address lead to nobody else's site; the ids are derived from it,
-# reversed, as AppStream asks.
+# example.org stands in for the ids, derived from it, reversed, as
+# AppStream asks, and for the mail address that Debian's maintainer field
+# must have, so that they name nobody else's; no file names a web
+# address under it.
 macro(cordalia_release_facts)
     set(CORDALIA_DOMAIN "tallercordalia.example.org")
     set(CORDALIA_ID_PREFIX "org.example.tallercordalia")
-    set(CORDALIA_WEB_BASE "https://${CORDALIA_DOMAIN}/cordalia")
     set(CORDALIA_MAINTAINER "Taller Cordalia <cordalia@${CORDALIA_DOMAIN}>")
     set(CORDALIA_RELEASE_DATE "2026-12-22")
     set(CORDALIA_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 12:00:00 +0000")

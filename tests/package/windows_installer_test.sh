@@ -180,7 +180,7 @@ uninstall_cleanly 'C:\Existente'
 run_wine "the next start of Windows" wineboot -r || true
 wait_for_wine "after the next start"
 [ -d "$drive_c/Existente" ] || fail "the uninstaller removed C:\\Existente, which was there before"
-rmdir "$drive_c/Existente"
+rmdir "$drive_c/Existente" 2>/dev/null || true
 
 echo "== an upgrade from an older build, and back"
 # The older build: this installer's script as version 0.9, with a third
