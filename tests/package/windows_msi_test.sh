@@ -37,6 +37,10 @@ sed -e 's/ Version="[^"]*"/ Version="0.9.0.0"/' \
 (cd "$older" && wixl -a x64 -D Stage=stage -D Icon=cordalia.ico -o older.msi installer.wxs) >"$older/wixl.log" 2>&1 ||
     { cat "$older/wixl.log"; fail "wixl made no older build"; }
 
+# A 64-bit package in Spanish (Spain), the language of its texts.
+template=$(msiinfo suminfo "$msi" | sed -n 's/^Template: //p')
+[ "$template" = "x64;3082" ] || fail "the MSI's platform and language are '$template', not x64;3082"
+
 # The product's entries where "Apps and features" reads them.
 registered_versions() {
     "$wine64" reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall' /s 2>/dev/null |

@@ -1,10 +1,11 @@
 #!/usr/bin/perl
 # SPDX-License-Identifier: MIT
 # wixl writes the time of making into an MSI's summary information (as the
-# times of creation and of the last save) and a random package code. This
-# puts the given time in their place, and a package code made from the
-# package's own bytes, byte for byte the same length, so that one commit
-# makes one MSI and another package another code:
+# times of creation and of the last save) and a random package code, and
+# names English (1033) as the package's language whatever the script says.
+# This puts the given time in their place, a package code made from the
+# package's own bytes and Spanish (Spain, 3082), byte for byte the same
+# length, so that one commit makes one MSI and another package another code:
 #   msi_summary.pl <msi> <first second> <last second> <epoch> <package code>
 # The times are looked for as FILETIMEs of every whole second from the
 # first to the last, the span in which wixl ran.
@@ -28,6 +29,8 @@ for my $second ($first .. $last) {
     $times += $bytes =~ s/\Q$made\E/filetime($epoch)/ge;
 }
 die "$file: found $times times of making, not the two of its summary\n" unless $times == 2;
+my $languages = $bytes =~ s/x64;1033\0/x64;3082\0/g;
+die "$file: found its platform and language $languages times, not once\n" unless $languages == 1;
 my $none = '{00000000-0000-0000-0000-000000000000}';
 my $codes = $bytes =~ s/\Q$code\E/$none/g;
 die "$file: found its package code $codes times, not once\n" unless $codes == 1;
