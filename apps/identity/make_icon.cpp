@@ -117,27 +117,43 @@ void Put32(Bytes& out, std::uint32_t v) {
 
 int RowBytes(int width, int bits_per_pixel) { return (width * bits_per_pixel + 31) / 32 * 4; }
 
-// One icon image: a device-independent bitmap whose height counts the
-// colour bitmap and the 1-bit mask together, both stored bottom row first.
-Bytes IconImage(const Picture& picture, int bits_per_pixel) {
-    const int n = picture.size;
-    const int colours = 1 << bits_per_pixel;
-    const int colour_row = RowBytes(n, bits_per_pixel);
-    const int mask_row = RowBytes(n, 1);
-
-    Bytes out;
+// The header of an icon image: a device-independent bitmap whose height
+// counts the colour bitmap and the 1-bit mask together.
+void PutImageHeader(Bytes& out, int n, int bits_per_pixel) {
     Put32(out, 40);
     Put32(out, static_cast<std::uint32_t>(n));
     Put32(out, static_cast<std::uint32_t>(2 * n));
     Put16(out, 1);
     Put16(out, static_cast<unsigned>(bits_per_pixel));
     Put32(out, 0);  // uncompressed
-    Put32(out, static_cast<std::uint32_t>((colour_row + mask_row) * n));
+    Put32(out, static_cast<std::uint32_t>((RowBytes(n, bits_per_pixel) + RowBytes(n, 1)) * n));
     Put32(out, 0);
     Put32(out, 0);
     Put32(out, 0);
     Put32(out, 0);
+}
 
+// The 1-bit mask after the colours, bottom row first: set where the
+// desktop shows through.
+void PutMask(Bytes& out, const Picture& picture) {
+    const int n = picture.size;
+    for (int y = n - 1; y >= 0; --y) {
+        Bytes row(static_cast<std::size_t>(RowBytes(n, 1)), 0);
+        for (int x = 0; x < n; ++x)
+            if (picture.At(x, y) == kTransparent)
+                row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        out.insert(out.end(), row.begin(), row.end());
+    }
+}
+
+// One icon image in the palette's colours, stored bottom row first.
+Bytes IconImage(const Picture& picture, int bits_per_pixel) {
+    const int n = picture.size;
+    const int colours = 1 << bits_per_pixel;
+    const int colour_row = RowBytes(n, bits_per_pixel);
+
+    Bytes out;
+    PutImageHeader(out, n, bits_per_pixel);
     for (int i = 0; i < colours; ++i) {
         // A 1-bit image has index 0 black and index 1 white.
         const std::uint32_t rgb =
@@ -161,33 +177,16 @@ Bytes IconImage(const Picture& picture, int bits_per_pixel) {
         }
         out.insert(out.end(), row.begin(), row.end());
     }
-    for (int y = n - 1; y >= 0; --y) {
-        Bytes row(static_cast<std::size_t>(mask_row), 0);
-        for (int x = 0; x < n; ++x)
-            if (picture.At(x, y) == kTransparent)
-                row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-        out.insert(out.end(), row.begin(), row.end());
-    }
+    PutMask(out, picture);
     return out;
 }
 
-// The same, in true colour with an alpha channel, as the installer and
+// The same in true colour with an alpha channel, as the installer and
 // today's desktop show icons of up to 256 pixels.
 Bytes TrueColourIconImage(const Picture& picture) {
     const int n = picture.size;
-    const int mask_row = RowBytes(n, 1);
     Bytes out;
-    Put32(out, 40);
-    Put32(out, static_cast<std::uint32_t>(n));
-    Put32(out, static_cast<std::uint32_t>(2 * n));
-    Put16(out, 1);
-    Put16(out, 32);
-    Put32(out, 0);
-    Put32(out, static_cast<std::uint32_t>((n * 4 + mask_row) * n));
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, 0);
-    Put32(out, 0);
+    PutImageHeader(out, n, 32);
     for (int y = n - 1; y >= 0; --y) {
         for (int x = 0; x < n; ++x) {
             const int index = picture.At(x, y);
@@ -198,13 +197,7 @@ Bytes TrueColourIconImage(const Picture& picture) {
             out.push_back(index == kTransparent ? 0 : 255);
         }
     }
-    for (int y = n - 1; y >= 0; --y) {
-        Bytes row(static_cast<std::size_t>(mask_row), 0);
-        for (int x = 0; x < n; ++x)
-            if (picture.At(x, y) == kTransparent)
-                row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-        out.insert(out.end(), row.begin(), row.end());
-    }
+    PutMask(out, picture);
     return out;
 }
 

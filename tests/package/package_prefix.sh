@@ -10,8 +10,13 @@
 #                                    (no argument quoting of wine's); prints
 #                                    the status
 #   wait_for_wine WHEN               every process of the prefix has ended
-#   drive_c_listing                  the paths under C:, sorted
-#   registry_naming_the_program      the registry's lines that name it
+#   note_what_is_there               the files of C: and the registry's lines
+#                                    that name the program, to compare with
+#   check_nothing_left WHAT [PATH]   after the next start of Windows (which
+#                                    removes what was marked to go then), a
+#                                    failure for each file and each line of
+#                                    the registry not there before; PATH, a
+#                                    folder of Windows' own, may stay empty
 find_wine_tool() { command -v "$1" 2>/dev/null || { [ -x "/usr/lib/wine/$1" ] && echo "/usr/lib/wine/$1"; } || true; }
 # Debian's wine64 keeps its loader out of the PATH when the wine wrapper
 # is not installed.
@@ -78,3 +83,22 @@ drive_c="$WINEPREFIX/drive_c"
 registry_files=("$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" "$WINEPREFIX/userdef.reg")
 drive_c_listing() { (cd "$drive_c" && find . -mindepth 1 | LC_ALL=C sort); }
 registry_naming_the_program() { cat "${registry_files[@]}" | grep -i cordalia | LC_ALL=C sort || true; }
+note_what_is_there() {
+    drive_c_listing >"$work/before.txt"
+    registry_naming_the_program >"$work/registry-before.txt"
+}
+check_nothing_left() {
+    local what=$1 may_stay=${2:-} path
+    run_wine "the next start of Windows" wineboot -r || true
+    wait_for_wine "after the next start"
+    drive_c_listing >"$work/after.txt"
+    while read -r path; do
+        [ -n "$may_stay" ] && [ "$path" = "./$may_stay" ] && [ -z "$(ls -A "$drive_c/$may_stay")" ] && continue
+        fail "$what left ${path#./} behind"
+    done < <(LC_ALL=C comm -13 "$work/before.txt" "$work/after.txt")
+    registry_naming_the_program | LC_ALL=C comm -13 "$work/registry-before.txt" - >"$work/registry-left.txt"
+    if [ -s "$work/registry-left.txt" ]; then
+        fail "after $what the registry still names the program:"
+        sed 's/^/    /' "$work/registry-left.txt"
+    fi
+}

@@ -90,8 +90,7 @@ close_programs() {
     wait_for_wine "after the programs were closed"
 }
 
-drive_c_listing >"$work/before.txt"
-registry_naming_the_program >"$work/registry-before.txt"
+note_what_is_there
 
 echo "== folders it cannot use"
 mkdir -p "$drive_c/SoloLectura"
@@ -226,17 +225,7 @@ diff "$work/downgrade-before.txt" "$work/downgrade-after.txt" >/dev/null || fail
 uninstall_cleanly "the upgraded installation"
 
 echo "== nothing left"
-run_wine "the next start of Windows" wineboot -r || true
-wait_for_wine "after the next start"
-drive_c_listing >"$work/after.txt"
-while read -r path; do
-    fail "the scenarios left ${path#./} behind"
-done < <(LC_ALL=C comm -13 "$work/before.txt" "$work/after.txt")
-registry_naming_the_program | LC_ALL=C comm -13 "$work/registry-before.txt" - >"$work/registry-left.txt"
-if [ -s "$work/registry-left.txt" ]; then
-    fail "the registry still names the program:"
-    sed 's/^/    /' "$work/registry-left.txt"
-fi
+check_nothing_left "the scenarios"
 
 echo "($((SECONDS - started)) s)"
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }

@@ -54,8 +54,7 @@ msiexec() {
     echo "$status"
 }
 
-drive_c_listing >"$work/before.txt"
-registry_naming_the_program >"$work/registry-before.txt"
+note_what_is_there
 
 echo "== the older build, then this one over it"
 cp "$older/older.msi" "$drive_c/older.msi"
@@ -92,19 +91,8 @@ echo "== uninstalled"
 status=$(msiexec /x 'C:\cordalia.msi' /qn)
 [ "$status" = 0 ] || fail "msiexec /x ended with status $status"
 rm -f "$drive_c/older.msi" "$drive_c/cordalia.msi"
-run_wine "the next start of Windows" wineboot -r || true
-wait_for_wine "after the next start"
-drive_c_listing >"$work/after.txt"
-# Windows Installer's own folder for the packages it keeps stays, empty.
-while read -r path; do
-    [ "$path" = ./windows/Installer ] && [ -z "$(ls -A "$drive_c/windows/Installer")" ] && continue
-    fail "the MSI left ${path#./} behind"
-done < <(LC_ALL=C comm -13 "$work/before.txt" "$work/after.txt")
-registry_naming_the_program | LC_ALL=C comm -13 "$work/registry-before.txt" - >"$work/registry-left.txt"
-if [ -s "$work/registry-left.txt" ]; then
-    fail "the registry still names the program:"
-    sed 's/^/    /' "$work/registry-left.txt"
-fi
+# Windows Installer's own folder for the packages it keeps may stay, empty.
+check_nothing_left "the MSI" windows/Installer
 
 echo "($((SECONDS - started)) s)"
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }

@@ -116,8 +116,7 @@ menu_dir="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Cordalia de
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\cordalia'
 # Whatever the installer, the program and the uninstaller add to the
 # prefix shows against this.
-drive_c_listing >"$work/before.txt"
-registry_naming_the_program >"$work/registry-before.txt"
+note_what_is_there
 
 run_wine "the installer run with /S" "$setup" /S || { tail -n 20 "$work/wine.log"; exit 1; }
 wait_for_wine "after the installation"
@@ -237,18 +236,8 @@ left=$(ls -A "$install_dir" 2>/dev/null || true)
 [ -e "$menu_dir" ] && fail "the Start menu's folder Cordalia de Fase is still there"
 "$wine64" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall key $uninstall_key is still there"
 wait_for_wine "after reading the registry"
-registry_naming_the_program | LC_ALL=C comm -13 "$work/registry-before.txt" - >"$work/registry-left.txt"
-if [ -s "$work/registry-left.txt" ]; then
-    fail "the registry still names the program:"
-    sed 's/^/    /' "$work/registry-left.txt"
-fi
-# Only the next start of Windows removes the uninstaller: start it again.
-run_wine "the next start of Windows" wineboot -r || true
-wait_for_wine "after the next start"
-drive_c_listing >"$work/after.txt"
-while read -r path; do
-    fail "the uninstallation left ${path#./} behind"
-done < <(LC_ALL=C comm -13 "$work/before.txt" "$work/after.txt")
+# Only the next start of Windows removes the uninstaller, which it does.
+check_nothing_left "the uninstallation"
 
 echo
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
