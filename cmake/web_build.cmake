@@ -12,6 +12,10 @@ if(NOT CORDALIA_HAS_BIT_CAST)
         "SHELL:-include ${CMAKE_CURRENT_LIST_DIR}/libcxx13_compat.h")
 endif()
 
+# Where the build puts the site, the pages that any static server serves
+# as they are (window/web/site.cmake); the page tests open it.
+set(CORDALIA_SITE_DIR "${CMAKE_BINARY_DIR}/site")
+
 # A program that node runs: the machine's files, its arguments, its exit
 # status and its output flushed at the end.
 function(cordalia_runs_in_node target)

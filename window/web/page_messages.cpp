@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#include "window/web/page_messages.h"
+
+#include <emscripten.h>
+
+#include <string>
+
+// postMessage of the worker's own scope; strings cross as UTF-8.
+EM_JS(void, cordalia_post_text, (const char* kind, const char* name, const char* text), {
+    postMessage({kind : UTF8ToString(kind), name : UTF8ToString(name), text : UTF8ToString(text)});
+});
+
+// The band is copied out of the module's memory and handed over, not
+// copied again.
+EM_JS(void, cordalia_post_plot,
+      (int width, int height, int top, int rows, const unsigned char* rgba, double cssWidth, double cssHeight), {
+          const band = HEAPU8.slice(rgba, rgba + width * rows * 4);
+          postMessage({kind : "plot", width, height, top, rows, band : band.buffer, cssWidth, cssHeight},
+                      [band.buffer]);
+      });
+
+namespace cordalia::web {
+
+void PostCaption(std::string_view control, std::string_view caption) {
+    cordalia_post_text("caption", std::string(control).c_str(), std::string(caption).c_str());
+}
+
+void PostFailure(std::string_view message) { cordalia_post_text("failure", "", std::string(message).c_str()); }
+
+void PostFocus(std::string_view field) { cordalia_post_text("focus", std::string(field).c_str(), ""); }
+
+void PostPlot(const PlotBand& band, double cssWidth, double cssHeight) {
+    cordalia_post_plot(band.width, band.height, band.top, band.rows, band.rgba, cssWidth, cssHeight);
+}
+
+}  // namespace cordalia::web

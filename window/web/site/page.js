@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: MIT
+// The page's side of the window: it checks that the browser can run the
+// program, starts the program's module in a worker (worker.js), hands it
+// the page's events one at a time, in the order they were made, and shows
+// what the handlers send back: the run button's caption, the plot, the
+// failure box and the focus after it. It keeps nothing anywhere.
+'use strict';
+
+(() => {
+    const form = document.getElementById('Form1');
+    const fields = [...Array(25).keys()].map((i) => document.getElementById(`Text${i + 1}`));
+    const plot = document.getElementById('Picture1');
+    const run = document.getElementById('Command1');
+    const clear = document.getElementById('Command2');
+    const failure = document.getElementById('failure');
+    const failureText = document.getElementById('failureText');
+
+    // The smallest modules that use SIMD128 and WebAssembly's exceptions,
+    // as the program's module does.
+    const simdModule = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 15, 1, 13, 0, 68, 0, 0,
+        0, 0, 0, 0, 0, 0, 253, 20, 11];
+    const exceptionsModule = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 13, 3, 1, 0, 0, 10, 11, 1,
+        9, 0, 6, 64, 8, 0, 7, 0, 11, 11];
+    const canRun = () => {
+        try {
+            return typeof WebAssembly === 'object' && typeof Worker === 'function' &&
+                WebAssembly.validate(new Uint8Array(simdModule)) && WebAssembly.validate(new Uint8Array(exceptionsModule));
+        } catch (error) {
+            return false;
+        }
+    };
+    // Instead of the window, never beside a half-made one.
+    const sayInstead = (id) => {
+        form.hidden = true;
+        document.getElementById(id).hidden = false;
+        window.cordaliaState = id;
+    };
+    if (!canRun()) {
+        sayInstead('unsupported');
+        return;
+    }
+
+    // The decimal mark of the browser's language, as the desktop builds
+    // take the user's regional settings'.
+    const decimalMark = (() => {
+        try {
+            const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5).find((p) => p.type === 'decimal');
+            return part ? part.value : '.';
+        } catch (error) {
+            return '.';
+        }
+    })();
+
+    // Events wait here while a handler runs or the failure box is open, and
+    // go to the worker one at a time. Each takes the fields' texts and the
+    // screen's density as they are when it is made.
+    const waiting = [];
+    let running = true;  // until the worker has started and run Load
+    let focusAfterBox = null;
+    const worker = new Worker('worker.js');
+    const next = () => {
+        if (running || failure.open || waiting.length === 0) return;
+        running = true;
+        worker.postMessage(waiting.shift());
+    };
+    const queue = (kind, extra = {}) => {
+        waiting.push({ kind, texts: fields.map((field) => field.value), density: window.devicePixelRatio || 1, ...extra });
+        next();
+    };
+
+    const context = plot.getContext('2d', { alpha: false });
+    const showPlot = ({ width, height, top, rows, band, cssWidth, cssHeight }) => {
+        if (plot.width !== width || plot.height !== height) {
+            plot.width = width;
+            plot.height = height;
+        }
+        plot.style.width = `${cssWidth}px`;
+        plot.style.height = `${cssHeight}px`;
+        context.putImageData(new ImageData(new Uint8ClampedArray(band), width, rows), 0, top);
+        window.cordaliaPlotShown = (window.cordaliaPlotShown || 0) + 1;
+    };
+    const focusField = (name) => {
+        const field = document.getElementById(name);
+        field.focus();
+        field.select();
+    };
+
+    worker.onmessage = ({ data }) => {
+        switch (data.kind) {
+            case 'started':
+                running = false;
+                waiting.unshift({ kind: 'load', texts: fields.map((field) => field.value), density: window.devicePixelRatio || 1 });
+                next();
+                break;
+            case 'caption':
+                document.getElementById(data.name).textContent = data.text;
+                break;
+            case 'plot':
+                showPlot(data);
+                break;
+            case 'failure':
+                failureText.textContent = data.text;
+                failure.showModal();
+                document.getElementById('failureOk').focus();
+                break;
+            case 'focus':
+                if (failure.open) focusAfterBox = data.name; else focusField(data.name);
+                break;
+            case 'done':
+                running = false;
+                window.cordaliaHandlerMs = data.handlerMs;
+                window.cordaliaHandled = (window.cordaliaHandled || 0) + 1;
+                if (window.cordaliaState !== 'ready') {
+                    window.cordaliaState = 'ready';
+                    plot.focus();
+                }
+                next();
+                break;
+            case 'broken':
+                worker.terminate();
+                sayInstead('notLoaded');
+                break;
+        }
+    };
+    worker.onerror = () => sayInstead('notLoaded');
+    worker.postMessage({ kind: 'start', name: form.dataset.program, decimalMark, density: window.devicePixelRatio || 1 });
+
+    failure.addEventListener('close', () => {
+        if (focusAfterBox) focusField(focusAfterBox);
+        focusAfterBox = null;
+        next();
+    });
+    document.getElementById('failureOk').addEventListener('click', () => failure.close());
+
+    run.addEventListener('click', () => queue('command1'));
+    clear.addEventListener('click', () => queue('command2'));
+    // Any button, with any keys held, seeds; the plot has no menu.
+    plot.addEventListener('pointerdown', (event) => {
+        const box = plot.getBoundingClientRect();
+        plot.focus();
+        event.preventDefault();
+        queue('press', { x: event.clientX - box.left, y: event.clientY - box.top });
+    });
+    plot.addEventListener('contextmenu', (event) => event.preventDefault());
+
+    // Tab and Shift+Tab go round the window's focus ring and never leave it.
+    const ring = [...form.querySelectorAll('[tabindex]')].sort((a, b) => a.tabIndex - b.tabIndex);
+    form.addEventListener('keydown', (event) => {
+        if (event.key !== 'Tab' || event.altKey || event.ctrlKey || event.metaKey) return;
+        const at = ring.indexOf(document.activeElement);
+        if (at < 0) return;
+        event.preventDefault();
+        const to = ring[(at + (event.shiftKey ? ring.length - 1 : 1)) % ring.length];
+        to.focus();
+        if (to instanceof HTMLInputElement) to.select();
+    });
+})();

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: MIT
+// The program's module, off the page's thread: the page (page.js) sends
+// one event at a time with the fields' texts, the module's handler runs to
+// its end here, posting captions, the plot and failures as it goes, and
+// "done" tells the page it may send the next event.
+'use strict';
+
+let program = null;
+const kinds = { load: 0, command1: 1, command2: 2, press: 3 };
+
+function withText(text, use) {
+    const size = program.lengthBytesUTF8(text) + 1;
+    const at = program._malloc(size);
+    program.stringToUTF8(text, at, size);
+    try {
+        use(at);
+    } finally {
+        program._free(at);
+    }
+}
+
+async function start({ name, decimalMark, density }) {
+    importScripts(`${name}.js`);
+    // A module that cannot be fetched or compiled aborts, and the promise
+    // never settles: the page hears of it from here.
+    program = await Cordalia({ onAbort: (what) => postMessage({ kind: 'broken', text: String(what) }) });
+    withText(decimalMark, (at) => program._cordalia_load(at, density));
+}
+
+function handle(event) {
+    event.texts.forEach((text, index) => withText(text, (at) => program._cordalia_set_field(index, at)));
+    const started = performance.now();
+    program._cordalia_event(kinds[event.kind], event.density, event.x ?? 0, event.y ?? 0);
+    // The handler's own time, for the benchmark of the page.
+    postMessage({ kind: 'done', handlerMs: performance.now() - started });
+}
+
+onmessage = async ({ data }) => {
+    try {
+        if (data.kind === 'start') {
+            await start(data);
+            postMessage({ kind: 'started' });
+        } else {
+            handle(data);
+        }
+    } catch (error) {
+        postMessage({ kind: 'broken', text: String(error) });
+    }
+};
