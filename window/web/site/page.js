@@ -57,14 +57,21 @@
     const waiting = [];
     let running = true;  // until the worker has started and run Load
     let focusAfterBox = null;
+    // What the page has handled, in order, and each handler's time: what
+    // its tests and its benchmark read.
+    const handled = (window.cordaliaHandledKinds = []);
+    let inFlight = null;
     const worker = new Worker('worker.js');
     const next = () => {
         if (running || failure.open || waiting.length === 0) return;
         running = true;
-        worker.postMessage(waiting.shift());
+        inFlight = waiting.shift();
+        worker.postMessage(inFlight);
     };
-    const queue = (kind, extra = {}) => {
-        waiting.push({ kind, texts: fields.map((field) => field.value), density: window.devicePixelRatio || 1, ...extra });
+    const made = (kind, extra = {}) =>
+        ({ kind, texts: fields.map((field) => field.value), density: window.devicePixelRatio || 1, ...extra });
+    const queue = (kind, extra) => {
+        waiting.push(made(kind, extra));
         next();
     };
 
@@ -88,8 +95,10 @@
     worker.onmessage = ({ data }) => {
         switch (data.kind) {
             case 'started':
+                // Load comes first, before anything made while the module
+                // was on its way.
                 running = false;
-                waiting.unshift({ kind: 'load', texts: fields.map((field) => field.value), density: window.devicePixelRatio || 1 });
+                waiting.unshift(made('load'));
                 next();
                 break;
             case 'caption':
@@ -108,8 +117,9 @@
                 break;
             case 'done':
                 running = false;
+                handled.push(inFlight.kind);
                 window.cordaliaHandlerMs = data.handlerMs;
-                window.cordaliaHandled = (window.cordaliaHandled || 0) + 1;
+                window.cordaliaHandled = handled.length;
                 if (window.cordaliaState !== 'ready') {
                     window.cordaliaState = 'ready';
                     plot.focus();
