@@ -66,6 +66,17 @@ std::string FontFamilies() {
     return families + "sans-serif";
 }
 
+// The font rule's role of a control, as the page's script reads it.
+const char* RoleName(FontRole role) {
+    switch (role) {
+        case FontRole::Caption: return "caption";
+        case FontRole::Title: return "title";
+        case FontRole::RunButton: return "run";
+        case FontRole::Window: break;
+    }
+    return "window";
+}
+
 int TabIndexOf(const std::string& name) {
     const std::vector<std::string> ring = FocusRing();
     const auto at = std::find(ring.begin(), ring.end(), name);
@@ -111,16 +122,24 @@ std::string PageHtml(const WindowLayout& layout, std::string_view program) {
         "<body>\n"
         "<div id=\"Form1\" data-program=\"" +
         std::string(program) + "\">\n";
-    for (const Control& control : ControlsOf(layout)) {
+    const std::vector<Control> controls = ControlsOf(layout);
+    for (const Control& control : controls) {
         const std::string id = Escaped(control.name);
         const int tabIndex = TabIndexOf(control.name);
         const std::string tab = tabIndex > 0 ? " tabindex=\"" + std::to_string(tabIndex) + "\"" : "";
+        std::string role = std::string(" data-font=\"") + RoleName(control.font) + "\"";
+        // Captions it shows besides its own, which must fit as well.
+        for (const CaptionFit& fit : CaptionsIn(control.font, controls)) {
+            if (fit.control == control.name && fit.caption != control.text) {
+                role += " data-also=\"" + Escaped(fit.caption) + "\"";
+            }
+        }
         switch (control.kind) {
             case ControlKind::Label: {
                 const char* kind = control.colour == TextColour::Caption  ? "label caption"
                                    : control.colour == TextColour::Credit ? "label credit"
                                                                           : "label";
-                html += "<div id=\"" + id + "\" class=\"" + kind + "\">" + Escaped(control.text) + "</div>\n";
+                html += "<div id=\"" + id + "\" class=\"" + kind + "\"" + role + ">" + Escaped(control.text) + "</div>\n";
                 break;
             }
             case ControlKind::Plot:
@@ -128,11 +147,11 @@ std::string PageHtml(const WindowLayout& layout, std::string_view program) {
                         "\"" + tab + "></canvas>\n";
                 break;
             case ControlKind::Button:
-                html += "<button id=\"" + id + "\" type=\"button\"" + tab + ">" + Escaped(control.text) + "</button>\n";
+                html += "<button id=\"" + id + "\" type=\"button\"" + tab + role + ">" + Escaped(control.text) + "</button>\n";
                 break;
             case ControlKind::Field:
                 html += "<input id=\"" + id + "\" type=\"text\" value=\"" + Escaped(control.text) +
-                        "\" aria-label=\"" + Escaped(control.accessibleName) + "\"" + tab +
+                        "\" aria-label=\"" + Escaped(control.accessibleName) + "\"" + tab + role +
                         " spellcheck=\"false\" autocomplete=\"off\">\n";
                 break;
         }

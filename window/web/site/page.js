@@ -6,6 +6,44 @@
 // failure box and the focus after it. It keeps nothing anywhere.
 'use strict';
 
+// The font rule, as the desktop builds apply it: for each role, the first
+// of the style sheet's faces that the system has in which every caption of
+// that role fits its control (a label's wrapped inside its box, a button's
+// on one line, the run button's busy caption too); the last one present,
+// the narrowest, when none fits.
+function chooseFaces() {
+    const probe = document.createElement('canvas').getContext('2d');
+    const widthIn = (font) => {
+        probe.font = font;
+        return probe.measureText('mmmmmmmmmmlli WXYZ 0123').width;
+    };
+    // A face is there when text in it measures unlike both fallbacks.
+    const present = (face) => ['monospace', 'serif'].some((fallback) =>
+        widthIn(`72px "${face}", ${fallback}`) !== widthIn(`72px ${fallback}`));
+    const families = getComputedStyle(document.getElementById('Form1').firstElementChild).fontFamily;
+    const faces = families.split(',').map((f) => f.trim().replace(/^"|"$/g, '')).filter((f) => f !== 'sans-serif' && present(f));
+    if (faces.length === 0) return;
+    const fits = (element) => {
+        const captions = [element.textContent, ...(element.dataset.also ? [element.dataset.also] : [])];
+        const own = element.textContent;
+        const ok = captions.every((caption) => {
+            element.textContent = caption;
+            return element.scrollWidth <= element.clientWidth && element.scrollHeight <= element.clientHeight;
+        });
+        element.textContent = own;
+        return ok;
+    };
+    for (const role of ['window', 'caption', 'title', 'run']) {
+        const all = [...document.querySelectorAll(`#Form1 [data-font="${role}"]`)];
+        const captioned = all.filter((e) => e.tagName !== 'INPUT' && e.tagName !== 'CANVAS');
+        const chosen = faces.find((face) => {
+            for (const e of captioned) e.style.fontFamily = `"${face}"`;
+            return captioned.every(fits);
+        }) ?? faces[faces.length - 1];
+        for (const e of all) e.style.fontFamily = `"${chosen}", sans-serif`;
+    }
+}
+
 (() => {
     const form = document.getElementById('Form1');
     const fields = [...Array(25).keys()].map((i) => document.getElementById(`Text${i + 1}`));
@@ -39,6 +77,8 @@
         sayInstead('unsupported');
         return;
     }
+
+    chooseFaces();
 
     // The decimal mark of the browser's language, as the desktop builds
     // take the user's regional settings'.
