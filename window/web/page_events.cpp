@@ -39,6 +39,8 @@ EMSCRIPTEN_KEEPALIVE void cordalia_set_field(int index, const char* text) {
     cordalia::page->SetFieldText(static_cast<std::size_t>(index), text);
 }
 
+EMSCRIPTEN_KEEPALIVE double cordalia_showing_ms() { return cordalia::page->TakeShowingMs(); }
+
 // Kinds of event as site/worker.js names them.
 enum EventKind { kLoad = 0, kCommand1 = 1, kCommand2 = 2, kPress = 3 };
 

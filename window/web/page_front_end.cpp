@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/web/page_front_end.h"
 
+#include <emscripten.h>
+
 #include "dynamics/parameter_fields.h"
 #include "window/web/page_messages.h"
 
@@ -18,13 +20,24 @@ void PageFrontEnd::ShowFailure(std::string_view message) { PostFailure(message);
 void PageFrontEnd::FocusField(FieldId field) { PostFocus(InfoOf(field).name); }
 
 void PageFrontEnd::RepaintPlot() {
+    const double started = emscripten_get_now();
     const PlotSurface& plot = form_.Picture1();
-    const PlotBand band = shown_.Update(plot.Canvas());
-    if (band.rows == 0) return;
+    const PlotChange& change = shown_.Update(plot.Canvas());
+    if (change.Empty()) {
+        showingMs_ += emscripten_get_now() - started;
+        return;
+    }
     // Shown one canvas pixel to one device pixel at the density the canvas
     // was made for; at another (a zoom, another screen) the browser scales
     // it until the next clear makes a canvas of that density.
-    PostPlot(band, band.width / plot.Density(), band.height / plot.Density());
+    PostPlot(change, change.width / plot.Density(), change.height / plot.Density());
+    showingMs_ += emscripten_get_now() - started;
+}
+
+double PageFrontEnd::TakeShowingMs() {
+    const double ms = showingMs_;
+    showingMs_ = 0.0;
+    return ms;
 }
 
 }  // namespace cordalia::web

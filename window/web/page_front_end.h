@@ -28,6 +28,10 @@ public:
     void SetDensity(double density) { density_ = density; }
 
     Form1& Window() { return form_; }
+    // The time the handlers spent making and sending the plot's changed
+    // rows since this was last asked: the page's benchmark tells the
+    // handler's own time from the cost of showing its picture.
+    double TakeShowingMs();
 
     std::string FieldText(FieldId field) const override { return texts_[FieldIndex(field)]; }
     std::string DecimalMark() const override { return decimalMark_; }
@@ -44,6 +48,7 @@ private:
     std::string decimalMark_;
     double density_;
     ShownPlot shown_;
+    double showingMs_ = 0.0;
     Form1 form_;  // last: it asks for the density as it is made
 };
 

@@ -10,13 +10,16 @@ EM_JS(void, cordalia_post_text, (const char* kind, const char* name, const char*
     postMessage({kind : UTF8ToString(kind), name : UTF8ToString(name), text : UTF8ToString(text)});
 });
 
-// The band is copied out of the module's memory and handed over, not
+// The change is copied out of the module's memory and handed over, not
 // copied again.
 EM_JS(void, cordalia_post_plot,
-      (int width, int height, int top, int rows, const unsigned char* rgba, double cssWidth, double cssHeight), {
+      (int width, int height, const unsigned* pixels, int count, int top, int rows, const unsigned char* rgba,
+       double cssWidth, double cssHeight),
+      {
+          const changed = HEAPU32.slice(pixels >> 2, (pixels >> 2) + count);
           const band = HEAPU8.slice(rgba, rgba + width * rows * 4);
-          postMessage({kind : "plot", width, height, top, rows, band : band.buffer, cssWidth, cssHeight},
-                      [band.buffer]);
+          postMessage({kind : "plot", width, height, pixels : changed, top, rows, band : band.buffer, cssWidth, cssHeight},
+                      [ changed.buffer, band.buffer ]);
       });
 
 namespace cordalia::web {
@@ -29,8 +32,9 @@ void PostFailure(std::string_view message) { cordalia_post_text("failure", "", s
 
 void PostFocus(std::string_view field) { cordalia_post_text("focus", std::string(field).c_str(), ""); }
 
-void PostPlot(const PlotBand& band, double cssWidth, double cssHeight) {
-    cordalia_post_plot(band.width, band.height, band.top, band.rows, band.rgba, cssWidth, cssHeight);
+void PostPlot(const PlotChange& change, double cssWidth, double cssHeight) {
+    cordalia_post_plot(change.width, change.height, change.pixels.data(), static_cast<int>(change.pixels.size()),
+                       change.top, change.rows, change.rgba, cssWidth, cssHeight);
 }
 
 }  // namespace cordalia::web

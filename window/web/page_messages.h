@@ -13,8 +13,8 @@ namespace cordalia::web {
 void PostCaption(std::string_view control, std::string_view caption);
 void PostFailure(std::string_view message);
 void PostFocus(std::string_view field);
-// The changed rows of the plot, and the canvas's size in CSS pixels at the
+// What changed in the plot, and the canvas's size in CSS pixels at the
 // density it was made for.
-void PostPlot(const PlotBand& band, double cssWidth, double cssHeight);
+void PostPlot(const PlotChange& change, double cssWidth, double cssHeight);
 
 }  // namespace cordalia::web

@@ -115,15 +115,45 @@ function chooseFaces() {
         next();
     };
 
+    // The page's copy of the plot, in the RGBA its canvas takes: a change
+    // of a few pixels is written into it, and only the box around them put
+    // on the canvas.
     const context = plot.getContext('2d', { alpha: false });
-    const showPlot = ({ width, height, top, rows, band, cssWidth, cssHeight }) => {
-        if (plot.width !== width || plot.height !== height) {
+    let image = null, words = null;
+    const showPlot = ({ width, height, pixels, top, rows, band, cssWidth, cssHeight }) => {
+        const started = performance.now();
+        if (plot.width !== width || plot.height !== height || !image) {
             plot.width = width;
             plot.height = height;
+            image = context.createImageData(width, height);
+            words = new Uint32Array(image.data.buffer);
         }
         plot.style.width = `${cssWidth}px`;
         plot.style.height = `${cssHeight}px`;
-        context.putImageData(new ImageData(new Uint8ClampedArray(band), width, rows), 0, top);
+        if (rows > 0) {
+            image.data.set(new Uint8Array(band), top * width * 4);
+            context.putImageData(image, 0, 0, 0, top, width, rows);
+        } else {
+            // Put back strip by strip, each only across the columns that
+            // changed in it: curves leave most of their bounding box alone.
+            const strip = 32, strips = Math.ceil(height / strip);
+            const left = new Int32Array(strips).fill(width), right = new Int32Array(strips);
+            for (const pixel of pixels) {
+                const at = pixel >>> 8, grey = pixel & 255;
+                // Little-endian words: red is the low byte, alpha the high.
+                words[at] = 0xff000000 | grey << 16 | grey << 8 | grey;
+                const row = (at / width) | 0, column = at - row * width, s = (row / strip) | 0;
+                if (column < left[s]) left[s] = column;
+                if (column >= right[s]) right[s] = column + 1;
+            }
+            for (let s = 0; s < strips; s++) {
+                if (right[s] > left[s]) {
+                    context.putImageData(image, 0, 0, left[s], s * strip, right[s] - left[s], Math.min(strip, height - s * strip));
+                }
+            }
+        }
+        window.cordaliaPutMs = performance.now() - started;
+        window.cordaliaPlotShownAt = performance.now();
         window.cordaliaPlotShown = (window.cordaliaPlotShown || 0) + 1;
     };
     const focusField = (name) => {
@@ -159,6 +189,8 @@ function chooseFaces() {
                 running = false;
                 handled.push(inFlight.kind);
                 window.cordaliaHandlerMs = data.handlerMs;
+                window.cordaliaShowingMs = data.showingMs;
+                window.cordaliaHandlerStartedAt = data.startedAt - performance.timeOrigin;
                 window.cordaliaHandled = handled.length;
                 if (window.cordaliaState !== 'ready') {
                     window.cordaliaState = 'ready';

@@ -31,8 +31,10 @@ function handle(event) {
     event.texts.forEach((text, index) => withText(text, (at) => program._cordalia_set_field(index, at)));
     const started = performance.now();
     program._cordalia_event(kinds[event.kind], event.density, event.x ?? 0, event.y ?? 0);
-    // The handler's own time, for the benchmark of the page.
-    postMessage({ kind: 'done', handlerMs: performance.now() - started });
+    // The handler's time, and the part of it spent sending the plot, for
+    // the page's benchmark.
+    postMessage({ kind: 'done', handlerMs: performance.now() - started, showingMs: program._cordalia_showing_ms(),
+                  startedAt: performance.timeOrigin + started });
 }
 
 onmessage = async ({ data }) => {
