@@ -3,7 +3,6 @@
 // a time, in the order the page queued them; each returns when its handler
 // has ended, and the worker then tells the page it may send the next.
 #include <emscripten.h>
-
 #include <memory>
 #include <optional>
 #include <string>
@@ -50,15 +49,15 @@ EMSCRIPTEN_KEEPALIVE void cordalia_event(int kind, double density, double x, dou
     page->SetDensity(density);
     Form1& form = page->Window();
     switch (kind) {
-        case kLoad: form.Load(); break;
-        case kCommand1: form.Command1Click(); break;
-        case kCommand2: form.Command2Click(); break;
-        case kPress:
-            if (const std::optional<PlotPixel> pressed = form.Picture1().PixelAt(x, y)) {
-                form.Picture1MouseDown(*pressed);
-            }
-            break;
-        default: break;
+    case kLoad: form.Load(); break;
+    case kCommand1: form.Command1Click(); break;
+    case kCommand2: form.Command2Click(); break;
+    case kPress:
+        if (const std::optional<PlotPixel> pressed = form.Picture1().PixelAt(x, y)) {
+            form.Picture1MouseDown(*pressed);
+        }
+        break;
+    default: break;
     }
 }
 }

@@ -9,9 +9,7 @@
 namespace cordalia::web {
 
 PageFrontEnd::PageFrontEnd(const WindowLayout& layout, std::string decimalMark, double density)
-    : decimalMark_(std::move(decimalMark)),
-      density_(density),
-      form_(layout, *this) {}
+    : decimalMark_(std::move(decimalMark)), density_(density), form_(layout, *this) {}
 
 void PageFrontEnd::ShowRunCaption(std::string_view caption) { PostCaption("Command1", caption); }
 

@@ -2,13 +2,11 @@
 #include "window/web/page_messages.h"
 
 #include <emscripten.h>
-
 #include <string>
 
 // postMessage of the worker's own scope; strings cross as UTF-8.
-EM_JS(void, cordalia_post_text, (const char* kind, const char* name, const char* text), {
-    postMessage({kind : UTF8ToString(kind), name : UTF8ToString(name), text : UTF8ToString(text)});
-});
+EM_JS(void, cordalia_post_text, (const char* kind, const char* name, const char* text),
+      { postMessage({kind : UTF8ToString(kind), name : UTF8ToString(name), text : UTF8ToString(text)}); });
 
 // The change is copied out of the module's memory and handed over, not
 // copied again.
@@ -18,8 +16,9 @@ EM_JS(void, cordalia_post_plot,
       {
           const changed = HEAPU32.slice(pixels >> 2, (pixels >> 2) + count);
           const band = HEAPU8.slice(rgba, rgba + width * rows * 4);
-          postMessage({kind : "plot", width, height, pixels : changed, top, rows, band : band.buffer, cssWidth, cssHeight},
-                      [ changed.buffer, band.buffer ]);
+          postMessage(
+              {kind : "plot", width, height, pixels : changed, top, rows, band : band.buffer, cssWidth, cssHeight},
+              [ changed.buffer, band.buffer ]);
       });
 
 namespace cordalia::web {

@@ -18,11 +18,11 @@ std::string Escaped(std::string_view text) {
     std::string out;
     for (const char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
         }
     }
     return out;
@@ -69,10 +69,10 @@ std::string FontFamilies() {
 // The font rule's role of a control, as the page's script reads it.
 const char* RoleName(FontRole role) {
     switch (role) {
-        case FontRole::Caption: return "caption";
-        case FontRole::Title: return "title";
-        case FontRole::RunButton: return "run";
-        case FontRole::Window: break;
+    case FontRole::Caption: return "caption";
+    case FontRole::Title: return "title";
+    case FontRole::RunButton: return "run";
+    case FontRole::Window: break;
     }
     return "window";
 }
@@ -135,25 +135,26 @@ std::string PageHtml(const WindowLayout& layout, std::string_view program) {
             }
         }
         switch (control.kind) {
-            case ControlKind::Label: {
-                const char* kind = control.colour == TextColour::Caption  ? "label caption"
-                                   : control.colour == TextColour::Credit ? "label credit"
-                                                                          : "label";
-                html += "<div id=\"" + id + "\" class=\"" + kind + "\"" + role + ">" + Escaped(control.text) + "</div>\n";
-                break;
-            }
-            case ControlKind::Plot:
-                html += "<canvas id=\"" + id + "\" role=\"img\" aria-label=\"" + Escaped(control.accessibleName) +
-                        "\"" + tab + "></canvas>\n";
-                break;
-            case ControlKind::Button:
-                html += "<button id=\"" + id + "\" type=\"button\"" + tab + role + ">" + Escaped(control.text) + "</button>\n";
-                break;
-            case ControlKind::Field:
-                html += "<input id=\"" + id + "\" type=\"text\" value=\"" + Escaped(control.text) +
-                        "\" aria-label=\"" + Escaped(control.accessibleName) + "\"" + tab + role +
-                        " spellcheck=\"false\" autocomplete=\"off\">\n";
-                break;
+        case ControlKind::Label: {
+            const char* kind = control.colour == TextColour::Caption  ? "label caption"
+                               : control.colour == TextColour::Credit ? "label credit"
+                                                                      : "label";
+            html += "<div id=\"" + id + "\" class=\"" + kind + "\"" + role + ">" + Escaped(control.text) + "</div>\n";
+            break;
+        }
+        case ControlKind::Plot:
+            html += "<canvas id=\"" + id + "\" role=\"img\" aria-label=\"" + Escaped(control.accessibleName) + "\"" +
+                    tab + "></canvas>\n";
+            break;
+        case ControlKind::Button:
+            html +=
+                "<button id=\"" + id + "\" type=\"button\"" + tab + role + ">" + Escaped(control.text) + "</button>\n";
+            break;
+        case ControlKind::Field:
+            html += "<input id=\"" + id + "\" type=\"text\" value=\"" + Escaped(control.text) + "\" aria-label=\"" +
+                    Escaped(control.accessibleName) + "\"" + tab + role +
+                    " spellcheck=\"false\" autocomplete=\"off\">\n";
+            break;
         }
     }
     html +=

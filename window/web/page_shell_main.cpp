@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // Writes the page of one program and its style sheet, at build time:
 //   page_shell <program> <layout: large | compact> <page.html> <page.css>
+#include "window/web/page_shell.h"
+
 #include <cstdio>
 #include <fstream>
 #include <string_view>
 
-#include "window/web/page_shell.h"
 #include "window/window_layout.h"
 
 namespace {

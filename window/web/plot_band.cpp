@@ -57,7 +57,8 @@ const PlotChange& ShownPlot::Update(const RasterCanvas& canvas) {
             const int end = column + 8 < width ? column + 8 : width;
             if (Same(now + column, shown + column, static_cast<std::size_t>(end - column))) continue;
             for (int c = column; c < end; ++c) {
-                if (now[c] != shown[c]) change.pixels.push_back((rowStart + static_cast<std::uint32_t>(c)) << 8 | now[c]);
+                if (now[c] != shown[c])
+                    change.pixels.push_back((rowStart + static_cast<std::uint32_t>(c)) << 8 | now[c]);
             }
         }
     }

@@ -24,6 +24,13 @@ const ring = ['Picture1', 'Command1', ...[...Array(9).keys()].map((i) => `Text${
 await withPage({ site: args.site, program, scale, label: `${program} at ${scale}` }, async (s) => {
     const { checks, evaluate, page, waitFor } = s;
     checks.check('the page starts and runs Load', await s.settled(1));
+    // When the window and its plot first showed, by the page's clock.
+    const times = await evaluate(`(() => {
+        const paint = Object.fromEntries(performance.getEntriesByType('paint').map((e) => [e.name, e.startTime]));
+        return { firstPaint: paint['first-paint'], firstContentfulPaint: paint['first-contentful-paint'],
+                 plotShown: window.cordaliaPlotShownAt }; })()`);
+    console.log(`     after navigation: first paint ${times.firstPaint?.toFixed(0)} ms, first contentful paint ` +
+        `${times.firstContentfulPaint?.toFixed(0)} ms, plot first drawn ${times.plotShown?.toFixed(0)} ms`);
     const shell = await evaluate(`(() => ({
         lang: document.documentElement.lang, title: document.title,
         ids: [...document.querySelectorAll('#Form1 input, #Form1 button, #Form1 canvas')].map((e) => e.id).sort(),
