@@ -3,19 +3,24 @@
 
 #include <emscripten.h>
 
-#include "dynamics/parameter_fields.h"
+#include "window/controls.h"
 #include "window/web/page_messages.h"
 
 namespace cordalia::web {
 
 PageFrontEnd::PageFrontEnd(const WindowLayout& layout, std::string decimalMark, double density)
-    : decimalMark_(std::move(decimalMark)), density_(density), form_(layout, *this) {}
+    : decimalMark_(std::move(decimalMark)), density_(density), form_(layout, *this) {
+    // The page's elements are named as the table names the controls.
+    for (const Control& control : ControlsOf(layout)) {
+        if (control.field) fieldNames_[FieldIndex(*control.field)] = control.name;
+    }
+}
 
 void PageFrontEnd::ShowRunCaption(std::string_view caption) { PostCaption("Command1", caption); }
 
 void PageFrontEnd::ShowFailure(std::string_view message) { PostFailure(message); }
 
-void PageFrontEnd::FocusField(FieldId field) { PostFocus(InfoOf(field).name); }
+void PageFrontEnd::FocusField(FieldId field) { PostFocus(fieldNames_[FieldIndex(field)]); }
 
 void PageFrontEnd::RepaintPlot() {
     const double started = emscripten_get_now();

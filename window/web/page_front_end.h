@@ -45,6 +45,7 @@ public:
 
 private:
     std::array<std::string, kFieldCount> texts_;
+    std::array<std::string, kFieldCount> fieldNames_;
     std::string decimalMark_;
     double density_;
     ShownPlot shown_;

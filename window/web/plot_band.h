@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "plot/raster_canvas.h"
+#include "window/plot_surface.h"
 
 namespace cordalia::web {
 
