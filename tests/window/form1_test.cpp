@@ -64,7 +64,7 @@ bool SamePixels(const RasterCanvas& a, const RasterCanvas& b) {
 
 struct Fixture : ::testing::Test {
     RecordingFrontEnd frontEnd;
-    Form1 form{LargeLayout(), frontEnd};
+    Form1 form{LargeLayout(), frontEnd, frontEnd.density};
 
     void SetUp() override {
         form.Load();
@@ -149,7 +149,7 @@ TEST_F(Form1Handlers, APressIsReadInTheMappingThePreviousActionLeft) {
 TEST(Form1Load, DrawsTheAxesAtTheFrontEndsDensity) {
     RecordingFrontEnd frontEnd;
     frontEnd.density = 1.5;
-    Form1 form(CompactLayout(), frontEnd);
+    Form1 form(CompactLayout(), frontEnd, frontEnd.density);
     form.Load();
     EXPECT_EQ(form.Picture1().Canvas().Width(), 656);
     EXPECT_THAT(frontEnd.log, ElementsAre("repaint"));
