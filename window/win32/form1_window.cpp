@@ -481,7 +481,9 @@ LRESULT CALLBACK Form1Window::PlotProc(HWND plot, UINT message, WPARAM wParam, L
                           reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     }
     auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(plot, GWLP_USERDATA));
-    if (!self) return DefWindowProcW(plot, message, wParam, lParam);
+    // While it is being made the plot is not picture1_ yet, and the
+    // system's own handling makes it.
+    if (!self || plot != self->picture1_) return DefWindowProcW(plot, message, wParam, lParam);
     return self->HandlePlot(message, wParam, lParam);
 }
 
