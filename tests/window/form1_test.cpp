@@ -166,8 +166,8 @@ class ControlPress : public ::testing::TestWithParam<Pressed> {};
 TEST_P(ControlPress, FiresTheHandlerItsRowNames) {
     for (const WindowLayout* layout : {&LargeLayout(), &CompactLayout()}) {
         const std::vector<Control> controls = ControlsOf(*layout);
-        const auto control = std::find_if(controls.begin(), controls.end(),
-                                          [&](const Control& c) { return c.name == GetParam().name; });
+        const auto control =
+            std::find_if(controls.begin(), controls.end(), [&](const Control& c) { return c.name == GetParam().name; });
         ASSERT_NE(control, controls.end());
         RecordingFrontEnd pressedEnd, twinEnd;
         Form1 pressed(*layout, pressedEnd, 1.0), twin(*layout, twinEnd, 1.0);
@@ -194,18 +194,18 @@ TEST_P(ControlPress, FiresTheHandlerItsRowNames) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Controls, ControlPress,
-    ::testing::Values(Pressed{"Command1", [](Form1& form, PlotPixel) { form.Command1Click(); }},
-                      Pressed{"Command2", [](Form1& form, PlotPixel) { form.Command2Click(); }},
-                      Pressed{"Picture1", [](Form1& form, PlotPixel at) { form.Picture1MouseDown(at); }},
-                      Pressed{"Text9", {}}, Pressed{"Text25", {}}, Pressed{"Label3", {}}, Pressed{"Label1(12)", {}},
-                      Pressed{"Label2", {}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
-        return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Controls, ControlPress,
+                         ::testing::Values(Pressed{"Command1", [](Form1& form, PlotPixel) { form.Command1Click(); }},
+                                           Pressed{"Command2", [](Form1& form, PlotPixel) { form.Command2Click(); }},
+                                           Pressed{"Picture1",
+                                                   [](Form1& form, PlotPixel at) { form.Picture1MouseDown(at); }},
+                                           Pressed{"Text9", {}}, Pressed{"Text25", {}}, Pressed{"Label3", {}},
+                                           Pressed{"Label1(12)", {}}, Pressed{"Label2", {}}),
+                         [](const auto& info) {
+                             std::string name = info.param.name;
+                             std::erase_if(name, [](char c) { return c == '(' || c == ')'; });
+                             return name;
+                         });
 
 TEST(ControlTable, OnlyTheButtonsAndThePlotFireAHandlerEachAnotherOne) {
     for (const WindowLayout* layout : {&LargeLayout(), &CompactLayout()}) {

@@ -167,20 +167,19 @@ TEST_P(OtherDensityPicture, IsScaledIntoTheSquareOverWhite) {
     EXPECT_LE(picture.width, surface.DeviceSize(s.screen).width);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Densities, OtherDensityPicture,
-    ::testing::Values(Shown{"grown_twice", 533, 1.0, 2.0, 1066, false},
-                      Shown{"grown_by_half", 533, 1.0, 1.5, 800, false},
-                      Shown{"shrunk_to_half", 533, 2.0, 1.0, 533, true},
-                      Shown{"shrunk_a_little", 533, 1.75, 1.5, 800, true},
-                      // 666 × 1.2 = 799.2: a sliver short of the square,
-                      // which the white fills.
-                      Shown{"short_of_the_square", 533, 1.25, 1.5, 799, false},
-                      // 800 × 4/3 rounds to 1067: no more than the square.
-                      Shown{"kept_inside_the_square", 533, 1.5, 2.0, 1066, false},
-                      Shown{"compact_kept_inside", 437, 1.5, 1.25, 546, true},
-                      Shown{"compact_grown", 437, 1.0, 1.75, 765, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Densities, OtherDensityPicture,
+                         ::testing::Values(Shown{"grown_twice", 533, 1.0, 2.0, 1066, false},
+                                           Shown{"grown_by_half", 533, 1.0, 1.5, 800, false},
+                                           Shown{"shrunk_to_half", 533, 2.0, 1.0, 533, true},
+                                           Shown{"shrunk_a_little", 533, 1.75, 1.5, 800, true},
+                                           // 666 × 1.2 = 799.2: a sliver short of the square,
+                                           // which the white fills.
+                                           Shown{"short_of_the_square", 533, 1.25, 1.5, 799, false},
+                                           // 800 × 4/3 rounds to 1067: no more than the square.
+                                           Shown{"kept_inside_the_square", 533, 1.5, 2.0, 1066, false},
+                                           Shown{"compact_kept_inside", 437, 1.5, 1.25, 546, true},
+                                           Shown{"compact_grown", 437, 1.0, 1.75, 765, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlotSurface, IsShownPixelForPixelAtItsOwnDensity) {
     for (const double density : {1.0, 1.25, 1.5, 1.75, 2.0}) {

@@ -265,7 +265,8 @@ void Form1Window::Annotate() {
 
 SIZE Form1Window::OuterSize(UINT dpi) const {
     const double density = DensityOfDpi(dpi);
-    RECT outer{0, 0, ScaledPixels(ToPixels(layout_.client.width), density), ScaledPixels(ToPixels(layout_.client.height), density)};
+    RECT outer{0, 0, ScaledPixels(ToPixels(layout_.client.width), density),
+               ScaledPixels(ToPixels(layout_.client.height), density)};
     AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, kWindowExStyle, dpi);
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
