@@ -13,12 +13,13 @@ namespace cordalia {
 inline constexpr int kDesignDpi = 96;
 inline constexpr double kDesignDotsPerInch = kDesignDpi;
 inline constexpr double kPointsPerInch = 72.0;
+inline constexpr int kTwipsPerInch = 1440;
 
 // 15 twips per device-independent pixel (96 dpi), rounded to the nearest
 // pixel. Only the 8000-twip plot of cordalia-1024 is not a whole number of
 // pixels: 533 1/3 rounds to 533, and as both sides round alike it stays
 // square.
-inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kTwipsPerPixel = kTwipsPerInch / kDesignDpi;
 constexpr int ToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 // The density of a screen of so many dots per inch.
