@@ -7,8 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "window/run_program.h"
 #include "window/web/page_front_end.h"
-#include "window/web/run_program.h"
 
 namespace cordalia {
 namespace {
@@ -18,7 +18,11 @@ std::unique_ptr<web::PageFrontEnd> page;
 
 }  // namespace
 
-int RunWebProgram(const WindowLayout& layout) {
+// In a page's worker: keep the program's layout for the window that the
+// page's first message makes, and return, leaving the module running for
+// the page's events. The page has no command line, and the worker says
+// nothing before there is a window.
+int RunProgram(int, char**, const char*, const WindowLayout& layout) {
     programLayout = &layout;
     return 0;
 }
@@ -40,24 +44,24 @@ EMSCRIPTEN_KEEPALIVE void cordalia_set_field(int index, const char* text) {
 
 EMSCRIPTEN_KEEPALIVE double cordalia_showing_ms() { return cordalia::page->TakeShowingMs(); }
 
-// Kinds of event as site/worker.js names them.
-enum EventKind { kLoad = 0, kCommand1 = 1, kCommand2 = 2, kPress = 3 };
+// Load, and then every press of a control, as its row in the table names
+// its action (the page's data-action); a press of the plot comes with its
+// position in CSS pixels from the plot's corner.
+EMSCRIPTEN_KEEPALIVE void cordalia_load_event(double density) {
+    cordalia::page->SetDensity(density);
+    cordalia::page->Window().Load();
+}
 
-// A press comes as its position in CSS pixels from the plot's corner.
-EMSCRIPTEN_KEEPALIVE void cordalia_event(int kind, double density, double x, double y) {
+EMSCRIPTEN_KEEPALIVE void cordalia_dispatch(int action, double density, double x, double y) {
     using namespace cordalia;
     page->SetDensity(density);
     Form1& form = page->Window();
-    switch (kind) {
-    case kLoad: form.Load(); break;
-    case kCommand1: form.Command1Click(); break;
-    case kCommand2: form.Command2Click(); break;
-    case kPress:
-        if (const std::optional<PlotPixel> pressed = form.Picture1().PixelAt(x, y)) {
-            form.Picture1MouseDown(*pressed);
-        }
-        break;
-    default: break;
+    const auto pressed = static_cast<ControlAction>(action);
+    if (pressed == ControlAction::Picture1MouseDown) {
+        // A position that names no pixel presses nothing.
+        if (const std::optional<PlotPixel> pixel = form.Picture1().PixelAt(x, y)) form.Dispatch(pressed, *pixel);
+        return;
     }
+    form.Dispatch(pressed);
 }
 }

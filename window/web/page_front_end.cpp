@@ -9,14 +9,15 @@
 namespace cordalia::web {
 
 PageFrontEnd::PageFrontEnd(const WindowLayout& layout, std::string decimalMark, double density)
-    : decimalMark_(std::move(decimalMark)), density_(density), form_(layout, *this) {
+    : decimalMark_(std::move(decimalMark)), density_(density), form_(layout, *this, density) {
     // The page's elements are named as the table names the controls.
     for (const Control& control : ControlsOf(layout)) {
         if (control.field) fieldNames_[FieldIndex(*control.field)] = control.name;
+        if (control.action == ControlAction::Command1Click) runButton_ = control.name;
     }
 }
 
-void PageFrontEnd::ShowRunCaption(std::string_view caption) { PostCaption("Command1", caption); }
+void PageFrontEnd::ShowRunCaption(std::string_view caption) { PostCaption(runButton_, caption); }
 
 void PageFrontEnd::ShowFailure(std::string_view message) { PostFailure(message); }
 

@@ -46,6 +46,7 @@ public:
 private:
     std::array<std::string, kFieldCount> texts_;
     std::array<std::string, kFieldCount> fieldNames_;
+    std::string runButton_;  // whose caption ShowRunCaption sets
     std::string decimalMark_;
     double density_;
     ShownPlot shown_;

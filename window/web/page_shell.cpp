@@ -128,6 +128,10 @@ std::string PageHtml(const WindowLayout& layout, std::string_view program) {
         const int tabIndex = TabIndexOf(control.name);
         const std::string tab = tabIndex > 0 ? " tabindex=\"" + std::to_string(tabIndex) + "\"" : "";
         std::string role = std::string(" data-font=\"") + RoleName(control.font) + "\"";
+        // What a press of it does, as the page hands it to Form1::Dispatch.
+        if (control.action != ControlAction::None) {
+            role += " data-action=\"" + std::to_string(static_cast<int>(control.action)) + "\"";
+        }
         // Captions it shows besides its own, which must fit as well.
         for (const CaptionFit& fit : CaptionsIn(control.font, controls)) {
             if (fit.control == control.name && fit.caption != control.text) {
@@ -144,7 +148,7 @@ std::string PageHtml(const WindowLayout& layout, std::string_view program) {
         }
         case ControlKind::Plot:
             html += "<canvas id=\"" + id + "\" role=\"img\" aria-label=\"" + Escaped(control.accessibleName) + "\"" +
-                    tab + "></canvas>\n";
+                    tab + role + "></canvas>\n";
             break;
         case ControlKind::Button:
             html +=

@@ -48,7 +48,7 @@ await withPage({ site: args.site, program, label: `${program}, a long run` }, as
     const after = await evaluate(`({ handled: window.cordaliaHandledKinds, caption: document.getElementById('Command1').textContent,
         frames: window.framesSeen })`);
     checks.check('after the run, the press and then the click are handled, in order',
-        done && after.handled.join(' ') === 'load command1 press command2', `${after.handled.join(' ')} after ${seconds} s`);
+        done && after.handled.join(' ') === 'load Command1 Picture1 Command2', `${after.handled.join(' ')} after ${seconds} s`);
     checks.check('the button reads "Listo!" again', after.caption === 'Listo!', after.caption);
     await s.frames();
     checks.check('the screen showed the busy caption: the button looked otherwise during the run',

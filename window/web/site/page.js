@@ -48,8 +48,6 @@ function chooseFaces() {
     const form = document.getElementById('Form1');
     const fields = [...Array(25).keys()].map((i) => document.getElementById(`Text${i + 1}`));
     const plot = document.getElementById('Picture1');
-    const run = document.getElementById('Command1');
-    const clear = document.getElementById('Command2');
     const failure = document.getElementById('failure');
     const failureText = document.getElementById('failureText');
 
@@ -214,15 +212,21 @@ function chooseFaces() {
     });
     document.getElementById('failureOk').addEventListener('click', () => failure.close());
 
-    run.addEventListener('click', () => queue('command1'));
-    clear.addEventListener('click', () => queue('command2'));
-    // Any button, with any keys held, seeds; the plot has no menu.
-    plot.addEventListener('pointerdown', (event) => {
-        const box = plot.getBoundingClientRect();
-        plot.focus();
-        event.preventDefault();
-        queue('press', { x: event.clientX - box.left, y: event.clientY - box.top });
-    });
+    // Every control wired by its action alone: a click of a button, a press
+    // of any pointer button, with any keys held, on the plot.
+    for (const element of form.querySelectorAll('[data-action]')) {
+        const action = Number(element.dataset.action);
+        if (element instanceof HTMLCanvasElement) {
+            element.addEventListener('pointerdown', (event) => {
+                const box = element.getBoundingClientRect();
+                element.focus();
+                event.preventDefault();
+                queue(element.id, { action, x: event.clientX - box.left, y: event.clientY - box.top });
+            });
+        } else {
+            element.addEventListener('click', () => queue(element.id, { action }));
+        }
+    }
     plot.addEventListener('contextmenu', (event) => event.preventDefault());
 
     // Tab and Shift+Tab go round the window's focus ring and never leave it.

@@ -6,7 +6,6 @@
 'use strict';
 
 let program = null;
-const kinds = { load: 0, command1: 1, command2: 2, press: 3 };
 
 function withText(text, use) {
     const size = program.lengthBytesUTF8(text) + 1;
@@ -30,7 +29,11 @@ async function start({ name, decimalMark, density }) {
 function handle(event) {
     event.texts.forEach((text, index) => withText(text, (at) => program._cordalia_set_field(index, at)));
     const started = performance.now();
-    program._cordalia_event(kinds[event.kind], event.density, event.x ?? 0, event.y ?? 0);
+    if (event.kind === 'load') {
+        program._cordalia_load_event(event.density);
+    } else {
+        program._cordalia_dispatch(event.action, event.density, event.x ?? 0, event.y ?? 0);
+    }
     // The handler's time, and the part of it spent sending the plot, for
     // the page's benchmark.
     postMessage({ kind: 'done', handlerMs: performance.now() - started, showingMs: program._cordalia_showing_ms(),
