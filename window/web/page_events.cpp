@@ -52,6 +52,13 @@ EMSCRIPTEN_KEEPALIVE void cordalia_load_event(double density) {
     cordalia::page->Window().Load();
 }
 
+// The screen's density changed under the page: the present canvas, shown
+// for it until the next clear takes it up.
+EMSCRIPTEN_KEEPALIVE void cordalia_show(double density) {
+    cordalia::page->SetDensity(density);
+    cordalia::page->ShowPicture();
+}
+
 EMSCRIPTEN_KEEPALIVE void cordalia_dispatch(int action, double density, double x, double y) {
     using namespace cordalia;
     page->SetDensity(density);

@@ -25,17 +25,15 @@ void PageFrontEnd::FocusField(FieldId field) { PostFocus(fieldNames_[FieldIndex(
 
 void PageFrontEnd::RepaintPlot() {
     const double started = emscripten_get_now();
-    const PlotSurface& plot = form_.Picture1();
-    const PlotChange& change = shown_.Update(plot.Canvas());
-    if (change.Empty()) {
-        showingMs_ += emscripten_get_now() - started;
-        return;
-    }
-    // Shown one canvas pixel to one device pixel at the density the canvas
-    // was made for; at another (a zoom, another screen) the browser scales
-    // it until the next clear makes a canvas of that density.
-    PostPlot(change, change.width / plot.Density(), change.height / plot.Density());
+    const PlotChange& change = shown_.Update(form_.Picture1().Canvas());
+    if (!change.Empty()) PostPlot(change);
+    ShowPicture();
     showingMs_ += emscripten_get_now() - started;
+}
+
+void PageFrontEnd::ShowPicture() const {
+    const PlotSurface& plot = form_.Picture1();
+    PostPicture(density_, plot.DeviceSize(density_), plot.PictureAt(density_));
 }
 
 double PageFrontEnd::TakeShowingMs() {

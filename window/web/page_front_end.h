@@ -41,6 +41,9 @@ public:
     void ShowFailure(std::string_view message) override;
     void FocusField(FieldId field) override;
     void RepaintPlot() override;
+    // How the page shows the present canvas at the present density: after
+    // each handler, and when the screen's density has changed.
+    void ShowPicture() const;
     double PlotDensity() const override { return density_; }
 
 private:

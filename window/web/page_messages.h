@@ -13,8 +13,10 @@ namespace cordalia::web {
 void PostCaption(std::string_view control, std::string_view caption);
 void PostFailure(std::string_view message);
 void PostFocus(std::string_view field);
-// What changed in the plot, and the canvas's size in CSS pixels at the
-// density it was made for.
-void PostPlot(const PlotChange& change, double cssWidth, double cssHeight);
+// What changed in the plot's canvas.
+void PostPlot(const PlotChange& change);
+// How the page shows the canvas on a screen of that density: the plot's
+// square there in device pixels, and the canvas on it (PlotSurface).
+void PostPicture(double density, PlotSize square, const PlotPicture& picture);
 
 }  // namespace cordalia::web

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The screen's density changes under a program's page (a zoom, another
-// screen): the plot keeps its canvas, shown at the designed size, until
-// the next clear makes a canvas of the new density, which then equals the
-// core's canvas pixel for pixel.
+// screen): the plot keeps its canvas, shown scaled on the square's device
+// pixels at the new density, until the next clear makes a canvas of that
+// density, which then equals the core's canvas pixel for pixel.
 //   node page_density_test.mjs --site <build/web/site> --reference <reference_canvas> --program cordalia-1024
 //        --from 1 --to 1.5 --out <folder>
 import { execFileSync } from 'node:child_process';
@@ -21,14 +21,37 @@ await withPage({ site: args.site, program, scale: from, label: `${program} from 
     checks.check('the page starts', await s.settled(1));
     const canvas = () => evaluate(`(() => { const c = document.getElementById('Picture1'), r = c.getBoundingClientRect();
         return { x: r.left, y: r.top, w: r.width, cw: c.width }; })()`);
-    const before = await canvas();
     const [width, height] = [1100, 760];
+    const shown = await evaluate('window.cordaliaPlotShown');
     await page('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: to, mobile: false });
+    await s.waitFor(`window.cordaliaPlotShown > ${shown}`);
     await s.frames();
     const kept = await canvas();
-    checks.check('the new density is not taken up before a clear: the same canvas, the same size on the page',
-        kept.cw === before.cw && Math.abs(kept.w - before.w) < 0.01 && (await evaluate('devicePixelRatio')) === to,
-        `${kept.cw} device pixels over ${kept.w} CSS pixels`);
+    const picture = await evaluate('window.cordaliaPicture');
+    checks.check('the new density is not taken up before a clear: the old canvas, scaled onto the square',
+        !picture.oneToOne && picture.scale === to / from && kept.cw === Math.floor(side * to + 0.5) &&
+        Math.abs(kept.w * to - kept.cw) < 0.01 && (await evaluate('devicePixelRatio')) === to,
+        `${JSON.stringify(picture)}; ${kept.cw} device pixels over ${kept.w} CSS pixels`);
+    // Grown by a whole factor, each canvas pixel covers that many device
+    // pixels each way, pixel for pixel.
+    const factor = to / from;
+    if (Number.isInteger(factor)) {
+        const { data } = await page('Page.captureScreenshot', { format: 'png' });
+        const image = decodePng(Buffer.from(data, 'base64'));
+        const reference = join(args.out, `${program}-${from}.pgm`);
+        execFileSync(args.reference, [String(side), String(from), reference]);
+        const expected = readPgm(reference);
+        const left = Math.round(kept.x * to), top = Math.round(kept.y * to);
+        let differing = 0;
+        for (let row = 0; row < kept.cw; row++) {
+            for (let column = 0; column < kept.cw; column++) {
+                const at = ((top + row) * image.width + left + column) * image.channels;
+                const want = expected.pixels[Math.floor(row / factor) * expected.width + Math.floor(column / factor)];
+                if (image.pixels[at] !== want) differing++;
+            }
+        }
+        checks.check(`shown grown ${factor} times, pixel for pixel`, differing === 0, `${differing} differ`);
+    }
     const handled = await s.handled();
     await s.click('Command2');
     await s.settled(handled + 1);

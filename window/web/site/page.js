@@ -113,46 +113,72 @@ function chooseFaces() {
         next();
     };
 
-    // The page's copy of the plot, in the RGBA its canvas takes: a change
-    // of a few pixels is written into it, and only the box around them put
-    // on the canvas.
+    // The page's copy of the plot's canvas, in the RGBA a page's canvas
+    // takes: each change is written into it, and only the boxes it touched
+    // are put on the screen again when the canvas is shown one to one.
     const context = plot.getContext('2d', { alpha: false });
-    let image = null, words = null;
-    const showPlot = ({ width, height, pixels, top, rows, band, cssWidth, cssHeight }) => {
-        const started = performance.now();
-        if (plot.width !== width || plot.height !== height || !image) {
-            plot.width = width;
-            plot.height = height;
+    let image = null, words = null, boxes = [], shownAs = '';
+    const changePlot = ({ width, height, pixels, top, rows, band }) => {
+        if (!image || image.width !== width || image.height !== height) {
             image = context.createImageData(width, height);
             words = new Uint32Array(image.data.buffer);
+            shownAs = '';
         }
-        plot.style.width = `${cssWidth}px`;
-        plot.style.height = `${cssHeight}px`;
         if (rows > 0) {
             image.data.set(new Uint8Array(band), top * width * 4);
-            context.putImageData(image, 0, 0, 0, top, width, rows);
-        } else {
-            // Put back strip by strip, each only across the columns that
-            // changed in it: curves leave most of their bounding box alone.
-            const strip = 32, strips = Math.ceil(height / strip);
-            const left = new Int32Array(strips).fill(width), right = new Int32Array(strips);
-            for (const pixel of pixels) {
-                const at = pixel >>> 8, grey = pixel & 255;
-                // Little-endian words: red is the low byte, alpha the high.
-                words[at] = 0xff000000 | grey << 16 | grey << 8 | grey;
-                const row = (at / width) | 0, column = at - row * width, s = (row / strip) | 0;
-                if (column < left[s]) left[s] = column;
-                if (column >= right[s]) right[s] = column + 1;
-            }
-            for (let s = 0; s < strips; s++) {
-                if (right[s] > left[s]) {
-                    context.putImageData(image, 0, 0, left[s], s * strip, right[s] - left[s], Math.min(strip, height - s * strip));
-                }
-            }
+            boxes.push([0, top, width, rows]);
+            return;
         }
+        // Strip by strip, each only across the columns that changed in it:
+        // curves leave most of their bounding box alone.
+        const strip = 32, strips = Math.ceil(height / strip);
+        const left = new Int32Array(strips).fill(width), right = new Int32Array(strips);
+        for (const pixel of pixels) {
+            const at = pixel >>> 8, grey = pixel & 255;
+            // Little-endian words: red is the low byte, alpha the high.
+            words[at] = 0xff000000 | grey << 16 | grey << 8 | grey;
+            const row = (at / width) | 0, column = at - row * width, s = (row / strip) | 0;
+            if (column < left[s]) left[s] = column;
+            if (column >= right[s]) right[s] = column + 1;
+        }
+        for (let s = 0; s < strips; s++) {
+            if (right[s] > left[s]) boxes.push([left[s], s * strip, right[s] - left[s], Math.min(strip, height - s * strip)]);
+        }
+    };
+    // The canvas on the screen as PlotSurface says: one canvas pixel to one
+    // device pixel at the canvas's density; at another, until the next clear
+    // takes it up, the square white and the picture scaled over it.
+    let scaled = null;
+    const showPicture = (picture) => {
+        const started = performance.now();
+        const { density, squareWidth, squareHeight } = picture;
+        plot.style.width = `${squareWidth / density}px`;
+        plot.style.height = `${squareHeight / density}px`;
+        if (plot.width !== squareWidth || plot.height !== squareHeight) {
+            plot.width = squareWidth;
+            plot.height = squareHeight;
+            shownAs = '';
+        }
+        const as = JSON.stringify(picture);
+        if (picture.oneToOne) {
+            if (as !== shownAs) boxes = [[0, 0, image.width, image.height]];
+            for (const [x, y, w, h] of boxes) context.putImageData(image, 0, 0, x, y, w, h);
+        } else if (as !== shownAs || boxes.length > 0) {
+            if (!scaled) scaled = document.createElement('canvas');
+            scaled.width = image.width;
+            scaled.height = image.height;
+            scaled.getContext('2d').putImageData(image, 0, 0);
+            context.fillStyle = '#ffffff';
+            context.fillRect(0, 0, squareWidth, squareHeight);
+            context.imageSmoothingEnabled = picture.smooth;
+            context.drawImage(scaled, 0, 0, picture.width, picture.height);
+        }
+        boxes = [];
+        shownAs = as;
         window.cordaliaPutMs = performance.now() - started;
         window.cordaliaPlotShownAt = performance.now();
         window.cordaliaPlotShown = (window.cordaliaPlotShown || 0) + 1;
+        window.cordaliaPicture = picture;
     };
     const focusField = (name) => {
         const field = document.getElementById(name);
@@ -173,7 +199,10 @@ function chooseFaces() {
                 document.getElementById(data.name).textContent = data.text;
                 break;
             case 'plot':
-                showPlot(data);
+                changePlot(data);
+                break;
+            case 'picture':
+                showPicture(data);
                 break;
             case 'failure':
                 failureText.textContent = data.text;
@@ -203,6 +232,13 @@ function chooseFaces() {
         }
     };
     worker.onerror = () => sayInstead('notLoaded');
+    // A change of density (a zoom, another screen) shows the present canvas
+    // anew for it; the next clear takes it up.
+    const watchDensity = () => matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener('change', () => {
+        queue('show');
+        watchDensity();
+    }, { once: true });
+    watchDensity();
     worker.postMessage({ kind: 'start', name: form.dataset.program, decimalMark, density: window.devicePixelRatio || 1 });
 
     failure.addEventListener('close', () => {

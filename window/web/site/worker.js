@@ -31,6 +31,8 @@ function handle(event) {
     const started = performance.now();
     if (event.kind === 'load') {
         program._cordalia_load_event(event.density);
+    } else if (event.kind === 'show') {
+        program._cordalia_show(event.density);
     } else {
         program._cordalia_dispatch(event.action, event.density, event.x ?? 0, event.y ?? 0);
     }
