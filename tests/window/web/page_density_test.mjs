@@ -8,7 +8,7 @@
 import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { decodePng, readPgm } from './png.mjs';
+import { countDiffering, decodePng, readPgm } from './png.mjs';
 import { options, withPage } from './page_session.mjs';
 
 const args = options();
@@ -42,14 +42,8 @@ await withPage({ site: args.site, program, scale: from, label: `${program} from 
         execFileSync(args.reference, [String(side), String(from), reference]);
         const expected = readPgm(reference);
         const left = Math.round(kept.x * to), top = Math.round(kept.y * to);
-        let differing = 0;
-        for (let row = 0; row < kept.cw; row++) {
-            for (let column = 0; column < kept.cw; column++) {
-                const at = ((top + row) * image.width + left + column) * image.channels;
-                const want = expected.pixels[Math.floor(row / factor) * expected.width + Math.floor(column / factor)];
-                if (image.pixels[at] !== want) differing++;
-            }
-        }
+        const differing = countDiffering(image, left, top, kept.cw, kept.cw,
+            (row, column) => expected.pixels[Math.floor(row / factor) * expected.width + Math.floor(column / factor)]);
         checks.check(`shown grown ${factor} times, pixel for pixel`, differing === 0, `${differing} differ`);
     }
     const handled = await s.handled();
@@ -63,13 +57,8 @@ await withPage({ site: args.site, program, scale: from, label: `${program} from 
     execFileSync(args.reference, [String(side), String(to), reference, 'clear']);
     const expected = readPgm(reference);
     const left = Math.round(cleared.x * to), top = Math.round(cleared.y * to);
-    let differing = 0;
-    for (let row = 0; row < expected.height; row++) {
-        for (let column = 0; column < expected.width; column++) {
-            const at = ((top + row) * image.width + left + column) * image.channels;
-            if (image.pixels[at] !== expected.pixels[row * expected.width + column]) differing++;
-        }
-    }
+    const differing = countDiffering(image, left, top, expected.width, expected.height,
+        (row, column) => expected.pixels[row * expected.width + column]);
     checks.check('"Borrar Todo" takes it up: the canvas of the new density is the core\'s',
         cleared.cw === Math.floor(side * to + 0.5) && expected.width === cleared.cw && differing === 0,
         `${cleared.cw} device pixels, ${differing} differ`);

@@ -10,7 +10,7 @@
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { decodePng, readPgm } from './png.mjs';
+import { countDiffering, decodePng, readPgm } from './png.mjs';
 import { options, withPage } from './page_session.mjs';
 
 const args = options();
@@ -63,15 +63,9 @@ await withPage({ site: args.site, program, scale, label: `${program} at ${scale}
         execFileSync(args.reference, [String(side), String(scale), reference, ...actions]);
         const expected = readPgm(reference);
         const left = Math.round(plot.x * scale), top = Math.round(plot.y * scale);
-        let differing = 0, black = 0;
-        for (let row = 0; row < expected.height; row++) {
-            for (let column = 0; column < expected.width; column++) {
-                const at = ((top + row) * image.width + left + column) * image.channels;
-                const want = expected.pixels[row * expected.width + column];
-                black += want === 0;
-                if (image.pixels[at] !== want || image.pixels[at + 1] !== want || image.pixels[at + 2] !== want) differing++;
-            }
-        }
+        const differing = countDiffering(image, left, top, expected.width, expected.height,
+            (row, column) => expected.pixels[row * expected.width + column]);
+        const black = expected.pixels.filter((p) => p === 0).length;
         checks.check(`the plot after ${label} is the core's canvas`, expected.width === plot.cw && differing === 0,
             `${differing} of ${expected.width}×${expected.height} pixels differ (${black} black), ${file}`);
     };

@@ -57,3 +57,16 @@ export function readPgm(file) {
     }
     return { width: Number(fields[1]), height: Number(fields[2]), pixels: bytes.subarray(at + 1) };
 }
+
+// How many pixels of a width × height box of a screenshot, from (left,
+// top), are not the grey want(row, column) gives, in any channel.
+export function countDiffering(image, left, top, width, height, want) {
+    let differing = 0;
+    for (let row = 0; row < height; row++) {
+        for (let column = 0; column < width; column++) {
+            const at = ((top + row) * image.width + left + column) * image.channels, grey = want(row, column);
+            if (image.pixels[at] !== grey || image.pixels[at + 1] !== grey || image.pixels[at + 2] !== grey) differing++;
+        }
+    }
+    return differing;
+}
