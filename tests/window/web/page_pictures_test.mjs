@@ -118,6 +118,12 @@ await withPage({ site: args.site, program, scale, label: `${program} at ${scale}
     const back = await evaluate('document.activeElement.id');
     checks.check('Shift+Tab goes back round it', back === 'Text25', back);
 
+    // With the network cut, the page goes on as before.
+    await page('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+    const before = await s.handled();
+    await s.click('Command1');
+    checks.check('with the network cut, "Listo!" still runs', await s.settled(before + 1));
+
     const elsewhere = s.requested.filter((url) => !url.startsWith(s.origin + '/'));
     checks.check('no request leaves the page\'s origin', elsewhere.length === 0 && s.requested.length > 0,
         `${s.requested.length} requests; elsewhere: ${elsewhere.join(' ')}`);
