@@ -28,7 +28,8 @@ class PressedPixel : public ::testing::TestWithParam<Density> {};
 // the window's device position divided by the ratio, correctly rounded,
 // less the plot's corner. The difference can fall a hair short of
 // k / ratio, and a plain floor of its product would take the pixel before.
-TEST_P(PressedPixel, EveryDevicePixelOverSeveralPeriodsIsItself) {
+// Every device pixel over several periods of the ratio is itself.
+TEST_P(PressedPixel, EveryDevicePixelIsItself) {
     const Density d = GetParam();
     const PlotSurface surface(533, 533, d.ratio);
     const double cornerInDevice = d.offset * d.ratio;
