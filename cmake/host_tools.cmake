@@ -2,8 +2,9 @@
 # The tools a cross build runs on the build machine, made by a native build
 # of this same tree in <build>/host (the Qt window left out), so that a
 # clean clone needs nothing built beforehand:
-#   - the icon, drawn by the project's own icon maker (it needs libpng,
-#     which Debian has for the build machine only);
+#   - the icons, the programs' and the installation's, drawn by the
+#     project's own icon maker (it needs libpng, which Debian has for the
+#     build machine only);
 #   - core_probe, reference_canvas and number_sweep, the native side of
 #     the tests that compare the target's pictures and numbers with the
 #     build machine's.
@@ -15,6 +16,7 @@ set(CORDALIA_HOST_BUILD_JOBS 2 CACHE STRING "Parallel jobs of the native build o
 
 set(CORDALIA_HOST_DIR "${CMAKE_BINARY_DIR}/host")
 set(CORDALIA_HOST_ICON "${CORDALIA_HOST_DIR}/identity/cordalia.ico")
+set(CORDALIA_HOST_INSTALLATION_ICON "${CORDALIA_HOST_DIR}/identity/cordalia-instalacion.ico")
 set(CORDALIA_HOST_CORE_PROBE "${CORDALIA_HOST_DIR}/tests/windows/core_probe")
 set(CORDALIA_HOST_REFERENCE_CANVAS "${CORDALIA_HOST_DIR}/tests/windows/reference_canvas")
 set(CORDALIA_HOST_NUMBER_SWEEP "${CORDALIA_HOST_DIR}/tests/web/number_sweep")
@@ -29,5 +31,5 @@ ExternalProject_Add(cordalia_host_tools
                   --target cordalia_icon core_probe reference_canvas number_sweep
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
-    BUILD_BYPRODUCTS "${CORDALIA_HOST_ICON}" "${CORDALIA_HOST_CORE_PROBE}" "${CORDALIA_HOST_REFERENCE_CANVAS}"
-                     "${CORDALIA_HOST_NUMBER_SWEEP}")
+    BUILD_BYPRODUCTS "${CORDALIA_HOST_ICON}" "${CORDALIA_HOST_INSTALLATION_ICON}" "${CORDALIA_HOST_CORE_PROBE}"
+                     "${CORDALIA_HOST_REFERENCE_CANVAS}" "${CORDALIA_HOST_NUMBER_SWEEP}")

@@ -3,7 +3,8 @@
 #
 #   cordalia_icon_files(<out_var>)
 #       Sets <out_var> to the generated files, cordalia.ico first, then one
-#       PNG per size in cordalia_icon_sizes(), then cordalia.svg. The first
+#       PNG per size in cordalia_icon_sizes(), cordalia.svg, and
+#       cordalia-instalacion.ico, the Windows installation's. The first
 #       call, from whichever directory comes first, defines the drawing tool
 #       and the one rule that draws them; the target `cordalia_icon` builds
 #       them.
@@ -32,13 +33,13 @@ include_guard(GLOBAL)
 # What the desktop files, the metainfo, the manual pages and the package say
 # of the release and of who makes it. The version itself is project()'s.
 # The project has no domain of its own yet. One under the reserved
-# example.org stands in, so that the ids, the screenshots' address and the
-# mail address lead to nobody else's site; the ids are derived from it,
-# reversed, as AppStream asks.
+# example.org stands in for the ids, derived from it, reversed, as
+# AppStream asks, and for the mail address that Debian's maintainer field
+# must have, so that they name nobody else's; no file names a web
+# address under it.
 macro(cordalia_release_facts)
     set(CORDALIA_DOMAIN "tallercordalia.example.org")
     set(CORDALIA_ID_PREFIX "org.example.tallercordalia")
-    set(CORDALIA_WEB_BASE "https://${CORDALIA_DOMAIN}/cordalia")
     set(CORDALIA_MAINTAINER "Taller Cordalia <cordalia@${CORDALIA_DOMAIN}>")
     set(CORDALIA_RELEASE_DATE "2026-12-22")
     set(CORDALIA_RELEASE_DATE_RFC2822 "Tue, 22 Dec 2026 12:00:00 +0000")
@@ -82,6 +83,16 @@ function(cordalia_identity_header)
     target_include_directories(cordalia_identity INTERFACE "${dir}")
 endfunction()
 
+# The copyright holder, as the Debian copyright file's template names it
+# for the files ("<years> <holder>"), so that it is written only there.
+function(cordalia_copyright_holder out_var)
+    file(READ "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright.in" text)
+    if(NOT text MATCHES "\nCopyright: ([^\n]+)")
+        message(FATAL_ERROR "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/copyright.in names no copyright holder")
+    endif()
+    set(${out_var} "${CMAKE_MATCH_1}" PARENT_SCOPE)
+endfunction()
+
 # The icon theme's sizes: the drawing tool writes one PNG for each.
 function(cordalia_icon_sizes out_var)
     set(${out_var} 16 32 48 64 128 PARENT_SCOPE)
@@ -96,7 +107,7 @@ function(cordalia_icon_files out_var)
     foreach(size IN LISTS sizes)
         list(APPEND files "${dir}/cordalia-${size}.png")
     endforeach()
-    list(APPEND files "${dir}/cordalia.svg")
+    list(APPEND files "${dir}/cordalia.svg" "${dir}/cordalia-instalacion.ico")
 
     if(NOT TARGET cordalia_make_icon)
         add_executable(cordalia_make_icon "${CMAKE_CURRENT_FUNCTION_LIST_DIR}/make_icon.cpp")

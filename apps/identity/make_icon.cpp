@@ -117,27 +117,43 @@ void Put32(Bytes& out, std::uint32_t v) {
 
 int RowBytes(int width, int bits_per_pixel) { return (width * bits_per_pixel + 31) / 32 * 4; }
 
-// One icon image: a device-independent bitmap whose height counts the
-// colour bitmap and the 1-bit mask together, both stored bottom row first.
-Bytes IconImage(const Picture& picture, int bits_per_pixel) {
-    const int n = picture.size;
-    const int colours = 1 << bits_per_pixel;
-    const int colour_row = RowBytes(n, bits_per_pixel);
-    const int mask_row = RowBytes(n, 1);
-
-    Bytes out;
+// The header of an icon image: a device-independent bitmap whose height
+// counts the colour bitmap and the 1-bit mask together.
+void PutImageHeader(Bytes& out, int n, int bits_per_pixel) {
     Put32(out, 40);
     Put32(out, static_cast<std::uint32_t>(n));
     Put32(out, static_cast<std::uint32_t>(2 * n));
     Put16(out, 1);
     Put16(out, static_cast<unsigned>(bits_per_pixel));
     Put32(out, 0);  // uncompressed
-    Put32(out, static_cast<std::uint32_t>((colour_row + mask_row) * n));
+    Put32(out, static_cast<std::uint32_t>((RowBytes(n, bits_per_pixel) + RowBytes(n, 1)) * n));
     Put32(out, 0);
     Put32(out, 0);
     Put32(out, 0);
     Put32(out, 0);
+}
 
+// The 1-bit mask after the colours, bottom row first: set where the
+// desktop shows through.
+void PutMask(Bytes& out, const Picture& picture) {
+    const int n = picture.size;
+    for (int y = n - 1; y >= 0; --y) {
+        Bytes row(static_cast<std::size_t>(RowBytes(n, 1)), 0);
+        for (int x = 0; x < n; ++x)
+            if (picture.At(x, y) == kTransparent)
+                row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
+        out.insert(out.end(), row.begin(), row.end());
+    }
+}
+
+// One icon image in the palette's colours, stored bottom row first.
+Bytes IconImage(const Picture& picture, int bits_per_pixel) {
+    const int n = picture.size;
+    const int colours = 1 << bits_per_pixel;
+    const int colour_row = RowBytes(n, bits_per_pixel);
+
+    Bytes out;
+    PutImageHeader(out, n, bits_per_pixel);
     for (int i = 0; i < colours; ++i) {
         // A 1-bit image has index 0 black and index 1 white.
         const std::uint32_t rgb =
@@ -161,16 +177,34 @@ Bytes IconImage(const Picture& picture, int bits_per_pixel) {
         }
         out.insert(out.end(), row.begin(), row.end());
     }
-    for (int y = n - 1; y >= 0; --y) {
-        Bytes row(static_cast<std::size_t>(mask_row), 0);
-        for (int x = 0; x < n; ++x)
-            if (picture.At(x, y) == kTransparent)
-                row[static_cast<std::size_t>(x / 8)] |= static_cast<std::uint8_t>(0x80 >> (x % 8));
-        out.insert(out.end(), row.begin(), row.end());
-    }
+    PutMask(out, picture);
     return out;
 }
 
+// The same in true colour with an alpha channel, as the installer and
+// today's desktop show icons of up to 256 pixels.
+Bytes TrueColourIconImage(const Picture& picture) {
+    const int n = picture.size;
+    Bytes out;
+    PutImageHeader(out, n, 32);
+    for (int y = n - 1; y >= 0; --y) {
+        for (int x = 0; x < n; ++x) {
+            const int index = picture.At(x, y);
+            const std::uint32_t rgb = index == kTransparent ? 0 : kPalette[static_cast<std::size_t>(index)];
+            out.push_back(static_cast<std::uint8_t>(rgb));
+            out.push_back(static_cast<std::uint8_t>(rgb >> 8));
+            out.push_back(static_cast<std::uint8_t>(rgb >> 16));
+            out.push_back(index == kTransparent ? 0 : 255);
+        }
+    }
+    PutMask(out, picture);
+    return out;
+}
+
+Bytes PngFile(const Picture& picture);
+
+// bits_per_pixel 32 is true colour; the 256-pixel image is kept as PNG,
+// as icon files have held it since Windows Vista.
 struct IconEntry {
     Picture picture;
     int bits_per_pixel;
@@ -178,7 +212,14 @@ struct IconEntry {
 
 Bytes IconFile(const std::vector<IconEntry>& entries) {
     std::vector<Bytes> images;
-    for (const IconEntry& e : entries) images.push_back(IconImage(e.picture, e.bits_per_pixel));
+    for (const IconEntry& e : entries) {
+        if (e.bits_per_pixel != 32)
+            images.push_back(IconImage(e.picture, e.bits_per_pixel));
+        else if (e.picture.size >= 256)
+            images.push_back(PngFile(e.picture));
+        else
+            images.push_back(TrueColourIconImage(e.picture));
+    }
 
     Bytes out;
     Put16(out, 0);
@@ -187,9 +228,11 @@ Bytes IconFile(const std::vector<IconEntry>& entries) {
     std::uint32_t offset = static_cast<std::uint32_t>(6 + 16 * entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         const int n = entries[i].picture.size;
-        out.push_back(static_cast<std::uint8_t>(n));
-        out.push_back(static_cast<std::uint8_t>(n));
-        out.push_back(static_cast<std::uint8_t>(1 << entries[i].bits_per_pixel));
+        // 0 stands for 256 pixels, and for 256 or more colours.
+        const int bits = entries[i].bits_per_pixel;
+        out.push_back(static_cast<std::uint8_t>(n >= 256 ? 0 : n));
+        out.push_back(static_cast<std::uint8_t>(n >= 256 ? 0 : n));
+        out.push_back(static_cast<std::uint8_t>(bits >= 8 ? 0 : 1 << bits));
         out.push_back(0);
         Put16(out, 1);
         Put16(out, static_cast<unsigned>(entries[i].bits_per_pixel));
@@ -319,6 +362,11 @@ int main(int argc, char** argv) {
         std::filesystem::create_directories(dir);
         WriteFile(dir / "cordalia.ico",
                   IconFile({{DrawWindow(32, true), 1}, {DrawWindow(32, false), 4}, {DrawWindow(16, false), 4}}));
+        // The installation's icon: the installer, the uninstaller, the
+        // Start-menu entries and "Apps and features".
+        std::vector<IconEntry> large;
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) large.push_back({DrawWindow(size, false), 32});
+        WriteFile(dir / "cordalia-instalacion.ico", IconFile(large));
         for (int size : themeSizes)
             WriteFile(dir / ("cordalia-" + std::to_string(size) + ".png"), PngFile(DrawWindow(size, false)));
         const std::string svg = SvgFile();

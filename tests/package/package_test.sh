@@ -116,10 +116,9 @@ for program in cordalia-1024 cordalia-800; do
     grep -qF "<display_length compare=\"ge\" side=\"longest\">$width</display_length>" <<<"$requires" &&
         grep -qF "<display_length compare=\"ge\" side=\"shortest\">$height</display_length>" <<<"$requires" ||
         fail "$id does not require a display of $width × $height: $requires"
-    # The screenshot the metainfo names is one the project ships.
-    shot=$(sed -n 's,.*<image>.*/screenshots/\([^<]*\)</image>.*,\1,p' "$metainfo")
-    [ -n "$shot" ] && [ -f "$source_dir/apps/identity/screenshots/$shot" ] ||
-        fail "$id names screenshot '$shot', which apps/identity/screenshots lacks"
+    # No address the online validation would fetch and not find: the
+    # program has no home on the web yet, so no screenshot's either.
+    grep -n '://' "$metainfo" | grep -v 'xmlns' && fail "$id names a web address, and there is none yet"
 
     other=cordalia-800
     [ "$program" = cordalia-1024 ] || other=cordalia-1024

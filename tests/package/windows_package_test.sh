@@ -16,15 +16,6 @@ set -euo pipefail
 zip=$(realpath "$1") setup=$(realpath "$2")
 skip=77
 
-# Debian's wine64 keeps its loader out of the PATH when the wine wrapper
-# is not installed.
-find_wine_tool() { command -v "$1" 2>/dev/null || { [ -x "/usr/lib/wine/$1" ] && echo "/usr/lib/wine/$1"; } || true; }
-wine64=$(find_wine_tool wine64)
-wineserver=$(find_wine_tool wineserver)
-if [ -z "$wine64" ] || [ -z "$wineserver" ]; then
-    echo "SKIPPED: wine64 is missing, so no Windows program can be run here"
-    exit "$skip"
-fi
 source "$(dirname "$0")/../support/real_display.sh"
 require_tools unzip Xvfb xdotool timeout od
 
@@ -59,6 +50,16 @@ check_windows_program() {
     subsystem=$(od -An -t u2 -j $((pe + 24 + 68)) -N 2 "$file" | tr -d ' ')
     [ "$subsystem" = 2 ] || fail "$name is not a windowed program (subsystem $subsystem)"
 }
+# Without the symbol table that debugging data comes with: a stripped
+# program has neither a pointer to one nor symbols in its COFF header.
+check_stripped() {
+    local file=$1 name=$2 pe table symbols
+    pe=$(od -An -t u4 -j 60 -N 4 "$file" | tr -d ' ')
+    table=$(od -An -t u4 -j $((pe + 12)) -N 4 "$file" | tr -d ' ')
+    symbols=$(od -An -t u4 -j $((pe + 16)) -N 4 "$file" | tr -d ' ')
+    [ "$table" = 0 ] && [ "$symbols" = 0 ] ||
+        fail "$name is not stripped: $symbols symbols at $table, $(stat -c %s "$file") bytes"
+}
 check_names_itself() {
     local file=$1 name=$2
     # The version data's texts are UTF-16: without their zero bytes a key
@@ -88,6 +89,7 @@ for program in "${programs[@]}"; do
     [ -f "$work/archive/$program.exe" ] || continue
     check_windows_program "$work/archive/$program.exe" "$program.exe"
     check_names_itself "$work/archive/$program.exe" "$program.exe"
+    check_stripped "$work/archive/$program.exe" "$program.exe"
 done
 for text in "${texts[@]}"; do
     [ -f "$work/archive/$text" ] && check_text "$work/archive/$text" "$text"
@@ -106,47 +108,15 @@ fi
 check_windows_program "$setup" "the installer"
 
 echo "== installed under wine"
-start_virtual_display 1024x768
-export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all
-# No offer to install Mono or Gecko, no session bus of wine's own, and no
-# copies of the Start-menu entries in the desktop's menus: wine would write
-# them into the home folder, which is kept apart too, as are the user's
-# folders that a prefix links into it.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d" DBUS_SESSION_BUS_ADDRESS=disabled:
-export HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_DATA_HOME="$work/home/.local/share"
-mkdir -p "$HOME"
-# On the way out, every process of the prefix ends before it is removed.
-also_on_exit='"$wineserver" -k 2>/dev/null; timeout 30 "$wineserver" -w 2>/dev/null'
-# Everything of the prefix has ended, and its registry is on disk.
-wait_for_wine() {
-    timeout 90 "$wineserver" -w || fail "wine's processes did not end $1"
-}
-run_wine() {
-    local what=$1
-    shift
-    local status=0
-    timeout 120 "$wine64" "$@" >>"$work/wine.log" 2>&1 || status=$?
-    if [ "$status" -eq 124 ]; then
-        fail "$what did not end within two minutes: it waits for an answer"
-    elif [ "$status" -ne 0 ]; then
-        fail "$what ended with status $status"
-    fi
-    return "$status"
-}
-run_wine "making the wine prefix" wineboot -i || { tail -n 20 "$work/wine.log"; exit 1; }
-wait_for_wine "after the prefix was made"
+source "$(dirname "$0")/package_prefix.sh"
 
-drive_c="$WINEPREFIX/drive_c"
 install_dir_windows='C:\Program Files\Cordalia de Fase'
 install_dir="$drive_c/Program Files/Cordalia de Fase"
 menu_dir="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Cordalia de Fase"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\cordalia'
-registry_files=("$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" "$WINEPREFIX/userdef.reg")
 # Whatever the installer, the program and the uninstaller add to the
 # prefix shows against this.
-(cd "$drive_c" && find . -mindepth 1 | LC_ALL=C sort) >"$work/before.txt"
-registry_naming_the_program() { cat "${registry_files[@]}" | grep -i cordalia | LC_ALL=C sort || true; }
-registry_naming_the_program >"$work/registry-before.txt"
+note_what_is_there
 
 run_wine "the installer run with /S" "$setup" /S || { tail -n 20 "$work/wine.log"; exit 1; }
 wait_for_wine "after the installation"
@@ -161,7 +131,14 @@ for file in "${packaged[@]}"; do
     [ -f "$install_dir/$file" ] || continue
     cmp -s "$install_dir/$file" "$work/archive/$file" || fail "the installed $file is not the archive's"
 done
-[ -f "$install_dir/desinstalar.exe" ] && check_windows_program "$install_dir/desinstalar.exe" "the uninstaller"
+if [ -f "$install_dir/desinstalar.exe" ]; then
+    check_windows_program "$install_dir/desinstalar.exe" "the uninstaller"
+    # Its own description, not the installer's it was made from.
+    tr -d '\000' <"$install_dir/desinstalar.exe" | grep -aF "FileDescriptionDesinstalador de Cordalia de Fase" >/dev/null ||
+        fail "the uninstaller's version data does not describe it as the uninstaller"
+fi
+tr -d '\000' <"$setup" | grep -aF "FileDescriptionInstalador de Cordalia de Fase" >/dev/null ||
+    fail "the installer's version data does not describe it as the installer"
 
 entries=$(ls -A "$menu_dir" 2>/dev/null | LC_ALL=C sort || true)
 expected_entries=$(printf '%s\n' "Cordalia de Fase (1024).lnk" "Cordalia de Fase (800).lnk")
@@ -172,10 +149,14 @@ fi
 for program in "${programs[@]}"; do
     entry="$menu_dir/Cordalia de Fase (${program#cordalia-}).lnk"
     [ -f "$entry" ] || continue
-    # A shortcut names its target and its icon's file, here both the
-    # installed program, once as ANSI and once as UTF-16 text.
-    mentions=$(tr -d '\000' <"$entry" | grep -aoF "$install_dir_windows\\$program.exe" | wc -l)
-    [ "$mentions" -ge 2 ] || fail "the Start-menu entry of $program does not start and show the installed $program.exe"
+    # A shortcut names its target, the installed program, and its icon's
+    # file, the uninstaller with the installation's large icon, once as
+    # ANSI and once as UTF-16 text.
+    text=$(tr -d '\000' <"$entry")
+    grep -aF "$install_dir_windows\\$program.exe" >/dev/null <<<"$text" ||
+        fail "the Start-menu entry of $program does not start the installed $program.exe"
+    grep -aF "$install_dir_windows\\desinstalar.exe" >/dev/null <<<"$text" ||
+        fail "the Start-menu entry of $program does not show the installation's icon"
 done
 
 # The uninstaller's entry, value by value as "Apps and features" reads it.
@@ -190,10 +171,10 @@ done <<EOF
 DisplayName|REG_SZ Cordalia de Fase
 DisplayVersion|REG_SZ $version
 Publisher|REG_SZ Taller Cordalia
-DisplayIcon|REG_SZ $install_dir_windows\\cordalia-1024.exe,0
+DisplayIcon|REG_SZ $install_dir_windows\\desinstalar.exe,0
 InstallLocation|REG_SZ $install_dir_windows
 UninstallString|REG_SZ "$install_dir_windows\\desinstalar.exe"
-QuietUninstallString|REG_SZ "$install_dir_windows\\desinstalar.exe" /S
+QuietUninstallString|REG_SZ "$install_dir_windows\\desinstalar.exe" /S _?=$install_dir_windows
 NoModify|REG_DWORD 0x1
 NoRepair|REG_DWORD 0x1
 EOF
@@ -242,33 +223,21 @@ wait_for_wine "after the program was closed"
 echo "== uninstalled under wine"
 quiet=$(value_of QuietUninstallString)
 quiet=${quiet#REG_SZ }
-# "<program>" <arguments>, as Windows runs it.
-if [[ $quiet =~ ^\"([^\"]+)\"\ *(.*)$ ]]; then
-    read -r -a arguments <<<"${BASH_REMATCH[2]}"
-    run_wine "the uninstaller run with its quiet command" "${BASH_REMATCH[1]}" "${arguments[@]}" || true
-else
-    run_wine "the uninstaller run with /S" "$install_dir_windows\\desinstalar.exe" /S || true
-fi
-# The uninstaller runs from a copy of itself, which ends after the command.
+# As a deployment tool runs it, whose status is the uninstallation's.
+status=$(run_command_line "$quiet")
+[ "$status" -eq 0 ] || fail "the uninstaller, run with its quiet command, ended with status $status"
 wait_for_wine "after the uninstallation"
 
-[ -e "$install_dir" ] && fail "$install_dir_windows is still there: $(ls -A "$install_dir" | tr '\n' ' ')"
+# The uninstaller, run where it lies, goes at Windows' next start with its
+# folder; nothing else is left.
+left=$(ls -A "$install_dir" 2>/dev/null || true)
+[ -z "$left" ] || [ "$left" = desinstalar.exe ] ||
+    fail "$install_dir_windows is still there: $(echo $left)"
 [ -e "$menu_dir" ] && fail "the Start menu's folder Cordalia de Fase is still there"
 "$wine64" reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall key $uninstall_key is still there"
 wait_for_wine "after reading the registry"
-registry_naming_the_program | LC_ALL=C comm -13 "$work/registry-before.txt" - >"$work/registry-left.txt"
-if [ -s "$work/registry-left.txt" ]; then
-    fail "the registry still names the program:"
-    sed 's/^/    /' "$work/registry-left.txt"
-fi
-# The uninstaller runs from a copy of itself in the temporary folder,
-# which only the next start of Windows can delete: start it again.
-run_wine "the next start of Windows" wineboot -r || true
-wait_for_wine "after the next start"
-(cd "$drive_c" && find . -mindepth 1 | LC_ALL=C sort) >"$work/after.txt"
-while read -r path; do
-    fail "the uninstallation left ${path#./} behind"
-done < <(LC_ALL=C comm -13 "$work/before.txt" "$work/after.txt")
+# Only the next start of Windows removes the uninstaller, which it does.
+check_nothing_left "the uninstallation"
 
 echo
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }

@@ -1,16 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # The Windows packages are the same bytes however often they are made from
-# the same sources: the build's archive and installer are made twice more,
+# the same sources: the build's archive, installer and MSI are made twice more,
 # seconds later, from copies of the programs at other paths and with other
 # file times, under other time zones, locales and umasks, and all three
 # must match byte for byte. The archive's file times are the time the
 # build took from the last commit, not the time of making.
-# Usage: windows_reproducible_test.sh <make_windows_package.sh> <settings> <zip> <setup.exe>
+# Usage: windows_reproducible_test.sh <make_windows_package.sh> <settings> <zip> <setup.exe> <msi>
 set -euo pipefail
 
-[ $# -eq 4 ] || { echo "usage: $0 <make_windows_package.sh> <settings> <zip> <setup.exe>" >&2; exit 2; }
-maker=$1 settings=$2 zip=$3 setup=$4
+[ $# -eq 5 ] || { echo "usage: $0 <make_windows_package.sh> <settings> <zip> <setup.exe> <msi>" >&2; exit 2; }
+maker=$1 settings=$2 zip=$3 setup=$4 msi=$5
 skip=77
 for tool in unzip zipinfo cmp; do
     command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is missing"; exit "$skip"; }
@@ -21,9 +21,10 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# The programs the build packaged, taken from its archive.
+# The programs the build packaged, as the build made them (the packages
+# hold them stripped).
 mkdir "$work/programs"
-unzip -q "$zip" cordalia-1024.exe cordalia-800.exe -d "$work/programs"
+(. "$settings" && cp "$input_1024" "$work/programs/cordalia-1024.exe" && cp "$input_800" "$work/programs/cordalia-800.exe")
 
 # make_again <run> <time zone> <locale> <umask> <programs' file time>
 make_again() {
@@ -42,7 +43,7 @@ make_again again UTC C.UTF-8 022 now
 sleep 2
 make_again "once more" XYZ-09:30 C 077 "2001-02-03 04:05:06"
 
-for made in "$zip" "$setup"; do
+for made in "$zip" "$setup" "$msi"; do
     name=$(basename "$made")
     for run in again "once more"; do
         copy="$work/$run/out/$name"
@@ -70,4 +71,4 @@ done < <(zipinfo -T "$zip" | awk '$1 ~ /^-/ && NF == 8 { print $7, $8 }')
 [ "$checked" -eq 4 ] || fail "read the times of $checked files of the archive, not of its four"
 
 [ "$failures" -eq 0 ] || { echo "$failures failure(s)"; exit 1; }
-echo "the build's archive and installer were made again byte for byte"
+echo "the build's archive, installer and MSI were made again byte for byte"

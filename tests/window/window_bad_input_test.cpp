@@ -9,6 +9,7 @@
 
 #include "dynamics/parameter_fields.h"
 #include "dynamics/trajectory_tracer.h"
+#include "tests/support/bad_texts.h"
 #include "tests/window/support/actions.h"
 #include "tests/window/support/reference_plot.h"
 #include "tests/window/support/shown_form.h"
@@ -20,33 +21,7 @@ namespace {
 
 const QPoint kPressed(350, 180);
 
-struct BadText {
-    const char* name;
-    QString text;
-};
-
-QList<BadText> BadTexts() {
-    return {
-        {"empty", ""},
-        {"blank", " "},
-        {"word", "abc"},
-        {"two marks", "1,2,3"},
-        {"two points", "1.2.3"},
-        {"double sign", "--1"},
-        {"sign after", "1-"},
-        {"bare exponent", "1e"},
-        {"too large", "1e999"},
-        {"too large negative", "-1e999"},
-        {"inf", "inf"},
-        {"nan", "nan"},
-        {"hexadecimal", "0x10"},
-        {"inner blank", "1 2"},
-        {"arabic digits", QString::fromUtf8("\u0661\u0662")},
-        {"ten thousand digits", QString(10000, QLatin1Char('7'))},
-        {"no-break space", QString(QChar(0x00A0))},
-        {"markup", "<b>5</b>"},
-    };
-}
+QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Start-up and "Borrar Todo" read the scale and the centre; "Listo!" and a
 // press read every field.
@@ -58,7 +33,18 @@ void Act(const ShownForm& shown, ReferencePlot& expected, Action action) {
     cordalia::testing::Act(shown, expected, action, kPressed);
 }
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+// The text as a message quotes it: a line break, like every control
+// character, by its code point.
+QString AsQuoted(const QString& text) {
+    QString quoted;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20)
+            quoted += QStringLiteral("⟨U+%1⟩").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        else
+            quoted += c;
+    }
+    return quoted;
+}
 
 // The words by which the message must name the field.
 QStringList NamesOf(FieldId id) {
@@ -97,6 +83,8 @@ private slots:
     void extremeValuesDrawOrFailCleanly_data();
     void extremeValuesDrawOrFailCleanly();
     void aPressBeyondTheSinglesIsReported();
+    void aPastedTextIsKeptAsPasted_data();
+    void aPastedTextIsKeptAsPasted();
     void aTextOfAnyLengthIsKeptWhole_data();
     void aTextOfAnyLengthIsKeptWhole();
 };
@@ -107,13 +95,13 @@ void WindowBadInputTest::badTextIsReportedAndNothingIsLost_data() {
     QTest::addColumn<Action>("action");
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const FieldId field = FieldAt(i);
-        QList<BadText> texts = BadTexts();
-        if (field == kScaleField) texts += {{"zero", "0"}, {"beyond single", "1e39"}};
+        std::vector<BadText> texts = BadTexts();
+        if (field == kScaleField) texts.insert(texts.end(), {{"zero", "0"}, {"beyond single", "1e39"}});
         for (const BadText& bad : texts) {
             for (const Action action : {Action::Clear, Action::Run, Action::Press}) {
                 if (!Reads(action, field)) continue;
                 QTest::addRow("%s %s %s", InfoOf(field).name.data(), bad.name, NameOf(action))
-                    << static_cast<int>(field) << bad.text << action;
+                    << static_cast<int>(field) << Q(bad.text) << action;
             }
         }
     }
@@ -136,7 +124,7 @@ void WindowBadInputTest::badTextIsReportedAndNothingIsLost() {
         QVERIFY2(message.contains(name, Qt::CaseInsensitive), qPrintable(message + " does not name " + name));
     }
     if (!text.trimmed().isEmpty()) {
-        QVERIFY2(message.contains("«" + text.left(20)), qPrintable(message + " does not quote the text"));
+        QVERIFY2(message.contains("«" + AsQuoted(text).left(20)), qPrintable(message + " does not quote the text"));
     }
     QCOMPARE(scene.shown.Command1()->text(), Q(kRunCaption));
     QCOMPARE(scene.shown.FieldTexts(), typed);
@@ -255,6 +243,25 @@ void WindowBadInputTest::aPressBeyondTheSinglesIsReported() {
     QVERIFY2(scene.shown.Reports().last().contains("demasiado lejos"), qPrintable(scene.shown.Reports().last()));
     QCOMPARE(scene.shown.Command1()->text(), Q(kRunCaption));
     QCOMPARE(DifferingPixels(scene.shown.ShownPlot(), scene.expected.Image()), 0);
+}
+
+void WindowBadInputTest::aPastedTextIsKeptAsPasted_data() {
+    QTest::addColumn<QString>("text");
+    for (const BadText& bad : BadTexts()) QTest::addRow("%s", bad.name) << Q(bad.text);
+}
+
+// Pasted over the scale's text, each reaches Form1 as it was pasted, line
+// breaks and all, and is reported as what it is, as the Win32 fields keep
+// it (tests/windows/field_menu_test.cpp).
+void WindowBadInputTest::aPastedTextIsKeptAsPasted() {
+    QFETCH(QString, text);
+    Scene scene;
+    scene.shown.Paste(kScaleField, text);
+    QCOMPARE(scene.shown.Text(kScaleField)->text(), text);
+    Act(scene.shown, scene.expected, Action::Run);
+    QCOMPARE(scene.shown.Reports().size(), 1);
+    QVERIFY2(scene.shown.Reports().first().contains("«" + Q(InfoOf(kScaleField).caption) + "»"),
+             qPrintable(scene.shown.Reports().first()));
 }
 
 void WindowBadInputTest::aTextOfAnyLengthIsKeptWhole_data() {

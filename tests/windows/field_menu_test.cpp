@@ -13,6 +13,7 @@
 #include <vector>
 #include <windows.h>
 
+#include "tests/support/bad_texts.h"
 #include "win32_text.h"
 
 namespace cordalia {
@@ -197,6 +198,30 @@ TEST_F(FieldMenu, CutCopyPasteDeleteAndSelectAllActOnTheField) {
     EXPECT_EQ(Text(), L"");
     menus_.Run(field_, FieldMenus::Paste);
     EXPECT_EQ(Text(), L"bca");
+}
+
+// Every text of the bad-input table that the Qt build's fields keep as
+// pasted (tests/window/window_bad_input_test.cpp), pasted here over the
+// field's text from the menu and with Control+V, as another Windows program
+// puts it on the clipboard, with CR LF: the field holds it as pasted, with
+// its line breaks, which is what Form1 reads.
+TEST_F(FieldMenu, KeepsAPastedTextAsPasted) {
+    for (const testing::BadText& bad : testing::BadTexts()) {
+        std::wstring onClipboard;
+        for (const wchar_t c : ToWide(bad.text)) onClipboard += c == L'\n' ? std::wstring(L"\r\n") : std::wstring(1, c);
+        const std::wstring expected = ToWide(bad.text);
+        for (const bool fromMenu : {true, false}) {
+            SetWindowTextW(field_, L"abc");
+            SendMessageW(field_, EM_SETSEL, 0, -1);
+            SetClipboard(onClipboard.c_str());
+            if (fromMenu) {
+                menus_.Run(field_, FieldMenus::Paste);
+            } else {
+                Type(L'V' - L'A' + 1);  // Control+V
+            }
+            EXPECT_EQ(Text(), expected) << bad.name << (fromMenu ? ", from the menu" : ", with Control+V");
+        }
+    }
 }
 
 }  // namespace

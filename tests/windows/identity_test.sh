@@ -3,8 +3,8 @@
 # What Windows keeps with each program, read as Windows reads it (version
 # functions and resources, under wine): file and product version 1.0.0.0,
 # "1.00" in the texts, Spanish (Spain) in Unicode, the program's names,
-# the icon's three images and the manifest's density awareness and
-# common controls.
+# the copyright line, the icon's three images and the manifest's density
+# awareness, common controls and the invoker's rights.
 #   identity_test.sh <window_inspector.exe> <program.exe>... -- <emulator...>
 set -euo pipefail
 inspector=$1
@@ -31,6 +31,7 @@ for program in "${programs[@]}"; do
     expect "$name: ProductName" $'string\tProductName\t'"$name"
     expect "$name: InternalName" $'string\tInternalName\t'"$name"
     expect "$name: OriginalFilename" $'string\tOriginalFilename\t'"$name.exe"
+    expect "$name: LegalCopyright" $'string\tLegalCopyright\tCopyright (c) 2026 Taller Cordalia'
     icons=$(grep '^icon' <<<"$answer" | tr '\t' ' ' | tr '\n' ';')
     if [ "$icons" = "icon 32x32 1 bits;icon 32x32 4 bits;icon 16x16 4 bits;" ]; then
         echo "ok   $name: the icon's three images"
@@ -39,7 +40,8 @@ for program in "${programs[@]}"; do
         failed=1
     fi
     for wanted in '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2' \
-        'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"'; do
+        'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"' \
+        '<requestedExecutionLevel level="asInvoker" uiAccess="false"/>'; do
         if grep -qF -- "$wanted" <<<"$answer"; then
             echo "ok   $name: manifest has $wanted"
         else

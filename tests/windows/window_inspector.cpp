@@ -182,7 +182,7 @@ int Identity(const wchar_t* file) {
         swprintf(block, 16, L"%04X%04X", translations[i].language, translations[i].codePage);
         std::printf("translation\t0x%04X\t%u\n", translations[i].language, translations[i].codePage);
         for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"FileVersion", L"InternalName",
-                                    L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
+                                    L"LegalCopyright", L"OriginalFilename", L"ProductName", L"ProductVersion"}) {
             std::printf("string\t%s\t%s\n", Utf8(name).c_str(), VersionString(data, block, name).c_str());
         }
     }

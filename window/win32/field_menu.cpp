@@ -27,6 +27,31 @@ bool AllSelected(HWND field) {
     return start == 0 && end == static_cast<DWORD>(GetWindowTextLengthW(field));
 }
 
+// A single-line edit field pastes a text only up to its first line break,
+// without a word; the text goes to the field whole instead, as the Qt
+// build's fields take it, with Windows' CR LF read as one line break, as
+// Qt reads the clipboard. false: no text with a line break to paste.
+bool PasteWhole(HWND field) {
+    if (!IsClipboardFormatAvailable(CF_UNICODETEXT) || !OpenClipboard(field)) return false;
+    std::wstring text;
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+        if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+            text = chars;
+            GlobalUnlock(data);
+        }
+    }
+    CloseClipboard();
+    if (text.find_first_of(L"\r\n") == std::wstring::npos) return false;
+    std::wstring pasted;
+    pasted.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n') continue;
+        pasted += text[i];
+    }
+    SendMessageW(field, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(pasted.c_str()));
+    return true;
+}
+
 void Append(HMENU menu, FieldMenus::Command command, std::wstring_view text, bool enabled) {
     const std::wstring entry(text);
     AppendMenuW(menu, MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED), command, entry.c_str());
@@ -108,6 +133,9 @@ LRESULT CALLBACK FieldMenus::FieldProc(HWND field, UINT message, WPARAM wParam, 
     auto& menus = *reinterpret_cast<FieldMenus*>(self);
     switch (message) {
     case WM_CONTEXTMENU: menus.OpenAt(field, lParam); return 0;
+    case WM_PASTE:
+        if (PasteWhole(field)) return 0;
+        break;
     case WM_NCDESTROY:
         RemoveWindowSubclass(field, FieldProc, kSubclassId);
         menus.fields_.erase(field);

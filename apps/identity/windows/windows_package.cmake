@@ -5,7 +5,7 @@
 #
 #   cordalia_windows_package(CORDALIA_1024 <target or path>
 #                            CORDALIA_800 <target or path>
-#                            [ICON <file.ico>] [DEPENDS <target>...]
+#                            ICON <file.ico> [DEPENDS <target>...]
 #                            [OUTPUT_DIRECTORY <dir>] [ALL])
 #       Adds the target `cordalia_windows_package`, which makes
 #           <dir>/cordalia-<version>-windows-x64.zip
@@ -13,17 +13,22 @@
 #               in Spanish and English) and LICENSE.txt, at the top of the
 #               archive, and nothing else;
 #           <dir>/cordalia-<version>-setup.exe
-#               the installer of the same four files, in Spanish.
+#               the installer of the same four files, in Spanish;
+#           <dir>/cordalia-<version>-windows-x64.msi
+#               the same as a Windows Installer package, per machine.
 #       <version> is project()'s, every part of it, as in the Debian
 #       package's name; <dir> is the top of the build tree unless given.
 #       Each program is a target of this build or the path of an .exe made
 #       elsewhere; whatever its own name, it is packaged under its
-#       program's name. ICON is the installer's own icon (NSIS's when not
-#       given); DEPENDS names targets that make it or any other input. With
-#       ALL the packages are made by every build, so that tests find them.
+#       program's name, stripped. ICON is the installation's icon: the
+#       installer's, the uninstaller's, the Start-menu entries' and that of
+#       "Apps and features". DEPENDS names targets that make it or any
+#       other input. With ALL the packages are made by every build, so that
+#       tests find them.
 #
 #       The target carries, for the tests (tests/package/windows.cmake),
 #       the properties CORDALIA_WINDOWS_ZIP, CORDALIA_WINDOWS_SETUP,
+#       CORDALIA_WINDOWS_MSI,
 #       CORDALIA_WINDOWS_MAKER (the script that makes both) and
 #       CORDALIA_WINDOWS_SETTINGS (what it is handed).
 #
@@ -43,10 +48,7 @@ set(CORDALIA_WINDOWS_PACKAGE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 function(_cordalia_plain_licence out_file)
     set(template "${CORDALIA_WINDOWS_PACKAGE_DIR}/../copyright.in")
     file(READ "${template}" text)
-    if(NOT text MATCHES "\nCopyright: ([^\n]+)")
-        message(FATAL_ERROR "${template} names no copyright holder")
-    endif()
-    set(holder "${CMAKE_MATCH_1}")
+    cordalia_copyright_holder(holder)
     string(FIND "${text}" "\nLicense: Expat\n" start REVERSE)
     if(start EQUAL -1)
         message(FATAL_ERROR "${template} has no paragraph with the licence's text")
@@ -80,6 +82,9 @@ function(cordalia_windows_package)
     if(arg_UNPARSED_ARGUMENTS)
         message(FATAL_ERROR "cordalia_windows_package: unknown arguments ${arg_UNPARSED_ARGUMENTS}")
     endif()
+    if(NOT arg_ICON)
+        message(FATAL_ERROR "cordalia_windows_package: no ICON for the installation")
+    endif()
     foreach(program IN ITEMS CORDALIA_1024 CORDALIA_800)
         if(NOT arg_${program})
             message(FATAL_ERROR "cordalia_windows_package: ${program} names no target and no path")
@@ -90,6 +95,15 @@ function(cordalia_windows_package)
     endif()
     find_program(CORDALIA_MAKENSIS makensis REQUIRED)
     find_program(CORDALIA_ZIP zip REQUIRED)
+    find_program(CORDALIA_WIXL wixl REQUIRED)
+    find_program(CORDALIA_MSIINFO msiinfo REQUIRED)
+    find_program(CORDALIA_PERL perl REQUIRED)
+    # Only for signing, when a certificate is given.
+    find_program(CORDALIA_OSSLSIGNCODE osslsigncode)
+    # The target's strip, which CMake found beside the cross compiler.
+    if(NOT CMAKE_STRIP)
+        message(FATAL_ERROR "cordalia_windows_package: no strip for the Windows programs (CMAKE_STRIP)")
+    endif()
 
     cordalia_release_facts()
     cordalia_title(CORDALIA_TITLE)
@@ -106,6 +120,12 @@ function(cordalia_windows_package)
     set(dir "${CMAKE_BINARY_DIR}/windows-package")
     set(zip "${arg_OUTPUT_DIRECTORY}/cordalia-${CORDALIA_VERSION}-windows-x64.zip")
     set(setup "${arg_OUTPUT_DIRECTORY}/cordalia-${CORDALIA_VERSION}-setup.exe")
+    set(msi "${arg_OUTPUT_DIRECTORY}/cordalia-${CORDALIA_VERSION}-windows-x64.msi")
+    # The same for every version, so that one replaces another; the
+    # product code is each version's own, made from it.
+    set(CORDALIA_MSI_UPGRADE_CODE "D8E66427-73B5-4ABD-9C37-6B0494FC40F7")
+    string(UUID CORDALIA_MSI_PRODUCT_CODE NAMESPACE "${CORDALIA_MSI_UPGRADE_CODE}"
+           NAME "${PROJECT_NAME} ${CORDALIA_VERSION}" TYPE SHA1 UPPER)
 
     _cordalia_plain_licence("${dir}/LICENSE.txt")
     # A byte order mark, so that older versions of Windows' editor read the
@@ -113,6 +133,7 @@ function(cordalia_windows_package)
     string(ASCII 239 187 191 CORDALIA_BYTE_ORDER_MARK)
     configure_file("${CORDALIA_WINDOWS_PACKAGE_DIR}/LEEME.txt.in" "${dir}/LEEME.txt" @ONLY NEWLINE_STYLE CRLF)
     configure_file("${CORDALIA_WINDOWS_PACKAGE_DIR}/installer.nsi.in" "${dir}/installer.nsi" @ONLY)
+    configure_file("${CORDALIA_WINDOWS_PACKAGE_DIR}/installer.wxs.in" "${dir}/installer.wxs" @ONLY)
 
     # The time of the last commit, written anew at every build, but only
     # when it changed, so that the packages are made again exactly then.
@@ -138,11 +159,8 @@ function(cordalia_windows_package)
         endif()
         list(APPEND depends "${given}")
     endforeach()
-    set(icon "")
-    if(arg_ICON)
-        cmake_path(ABSOLUTE_PATH arg_ICON BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE icon)
-        list(APPEND depends "${icon}")
-    endif()
+    cmake_path(ABSOLUTE_PATH arg_ICON BASE_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}" OUTPUT_VARIABLE icon)
+    list(APPEND depends "${icon}")
     set(settings_values
         version "${CORDALIA_VERSION}"
         input_1024 "${input_CORDALIA_1024}"
@@ -153,7 +171,17 @@ function(cordalia_windows_package)
         icon "${icon}"
         epoch_file "${epoch_file}"
         makensis "${CORDALIA_MAKENSIS}"
-        zip "${CORDALIA_ZIP}")
+        strip "${CMAKE_STRIP}"
+        zip "${CORDALIA_ZIP}"
+        msi_script "${dir}/installer.wxs"
+        msi_summary "${CORDALIA_WINDOWS_PACKAGE_DIR}/msi_summary.pl"
+        wixl "${CORDALIA_WIXL}"
+        msiinfo "${CORDALIA_MSIINFO}"
+        perl "${CORDALIA_PERL}"
+        title "${CORDALIA_TITLE}"
+        sign_script "${CORDALIA_WINDOWS_PACKAGE_DIR}/sign.sh"
+        uninstaller_description "${CORDALIA_WINDOWS_PACKAGE_DIR}/uninstaller_description.pl"
+        osslsigncode "${CORDALIA_OSSLSIGNCODE}")
     set(settings_text "# Made by windows_package.cmake for make_windows_package.sh.\n")
     while(settings_values)
         list(POP_FRONT settings_values name value)
@@ -167,22 +195,25 @@ function(cordalia_windows_package)
 
     set(maker "${CORDALIA_WINDOWS_PACKAGE_DIR}/make_windows_package.sh")
     add_custom_command(
-        OUTPUT "${zip}" "${setup}"
+        OUTPUT "${zip}" "${setup}" "${msi}"
         COMMAND "${maker}" "${settings}" "${arg_OUTPUT_DIRECTORY}"
         DEPENDS "${maker}" "${settings}" "${dir}/LEEME.txt" "${dir}/LICENSE.txt" "${dir}/installer.nsi"
+                "${dir}/installer.wxs" "${CORDALIA_WINDOWS_PACKAGE_DIR}/msi_summary.pl"
+                "${CORDALIA_WINDOWS_PACKAGE_DIR}/sign.sh" "${CORDALIA_WINDOWS_PACKAGE_DIR}/uninstaller_description.pl"
                 "${epoch_file}" ${depends}
-        COMMENT "Making the Windows archive and installer, version ${CORDALIA_VERSION}"
+        COMMENT "Making the Windows archive, installer and MSI, version ${CORDALIA_VERSION}"
         VERBATIM)
     if(arg_ALL)
         set(all ALL)
     else()
         set(all)
     endif()
-    add_custom_target(cordalia_windows_package ${all} DEPENDS "${zip}" "${setup}")
+    add_custom_target(cordalia_windows_package ${all} DEPENDS "${zip}" "${setup}" "${msi}")
     add_dependencies(cordalia_windows_package cordalia_windows_source_date ${arg_DEPENDS})
     set_target_properties(cordalia_windows_package PROPERTIES
         CORDALIA_WINDOWS_ZIP "${zip}"
         CORDALIA_WINDOWS_SETUP "${setup}"
+        CORDALIA_WINDOWS_MSI "${msi}"
         CORDALIA_WINDOWS_MAKER "${maker}"
         CORDALIA_WINDOWS_SETTINGS "${settings}")
 endfunction()
