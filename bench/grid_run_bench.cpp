@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "dynamics/euler_lanes.h"
+#include "dynamics/lanes/euler_lanes.h"
 #include "dynamics/euler_steps.h"
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
 #include "dynamics/trajectory_tracer.h"

@@ -11,7 +11,7 @@
 // lone trace steps straight into the canvas's inline shortcut for segments
 // that paint nothing new (RasterCanvas::DrawLine); the traces of a grid run
 // or a press are stepped side by side as lanes (plot/side_by_side.h,
-// dynamics/euler_lanes.h), each lane with a calm box of points that need
+// dynamics/lanes/euler_lanes.h), each lane with a calm box of points that need
 // nothing drawn. ChoosePath below is the one place that takes it. It gives
 // the picture and the Failure of the plain path, bit for bit, by keeping to
 // these, each guarded by the tests named:
@@ -20,7 +20,7 @@
 //    of one trace (EulerSteps::Run), the same IEEE operations in the same
 //    order, so every point, every escape and every count of steps is the
 //    one that trace alone reaches. Lanes.AsAlone, every code and several
-//    numbers of lanes (tests/dynamics/euler_lanes_test.cpp).
+//    numbers of lanes (tests/dynamics/lanes/euler_lanes_test.cpp).
 // 2. Boxes are conservative, and a wrong box is only slower. A point in a
 //    lane's calm box, or in the quiet box of the canvas's mark, would
 //    paint nothing new; a point outside is looked at as one trace would

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "dynamics/euler_lanes.h"
+#include "dynamics/lanes/euler_lanes.h"
 #include "dynamics/failure.h"
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "plot/canvas_coordinate.h"
 #include "plot/raster_canvas.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/trajectory_tracer.h"
 #include "plot/raster_canvas.h"

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dynamics/failure.h"
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "plot/plain_raster_canvas.h"
 #include "plot/raster_canvas.h"

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "dynamics/failure.h"
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/number_text.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/parameter_sheet.h"

@@ -3,7 +3,7 @@
 // that a painter is shown with the point before it, and the steps taken,
 // bit for bit, for each code of the lanes and several numbers of lanes.
 
-#include "dynamics/euler_lanes.h"
+#include "dynamics/lanes/euler_lanes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "dynamics/failure.h"
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "tests/support/portrait_cases.h"
 

@@ -12,8 +12,8 @@
 #include <utility>
 
 #include "dynamics/euler_steps.h"
-#include "dynamics/lane_code.h"
-#include "dynamics/lane_pack.h"
+#include "dynamics/lanes/lane_code.h"
+#include "dynamics/lanes/lane_pack.h"
 #include "dynamics/ordered_search.h"
 #include "dynamics/polynomial_field.h"
 #include "dynamics/trajectory_tracer.h"
@@ -287,7 +287,7 @@ private:
 // The entry function of each code, written once for the program, the
 // benchmark and the tests alike: kPacks packs of the code's pack, with
 // everything the lanes run inlined into it and compiled for the code's
-// processor (dynamics/lane_build.h).
+// processor (dynamics/lanes/lane_build.h).
 template <int kPacks, LanePainter Painter>
 struct LaneEntries {
     CORDALIA_LANE_ENTRY static std::int64_t Portable(const LaneSettings& settings, std::span<const SeedOffsets> seeds,

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 
 #include <stdexcept>
 
-#include "dynamics/lane_build.h"
+#include "dynamics/lanes/lane_build.h"
 
 namespace cordalia {
 namespace {

@@ -4,7 +4,7 @@
 #include <concepts>
 #include <cstring>
 
-#include "dynamics/lane_build.h"
+#include "dynamics/lanes/lane_build.h"
 #include "dynamics/polynomial_field.h"
 
 #if defined(__SSE2__)
