@@ -35,7 +35,6 @@ constexpr double kLeastSeconds = 3.0;
 // A long run takes tens of milliseconds; on a machine shared with other
 // work, five rounds often left some figure without a quiet one.
 constexpr int kLeastRounds = 12;
-constexpr LaneCode kCodes[] = {LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable};
 
 std::array<SeedOffsets, 9> GridSeeds(const ParameterSheet& sheet) {
     const float g = ReadScale(sheet) / 6.0f;
@@ -121,8 +120,8 @@ struct Case {
 
 std::vector<LaneCode> CodesThatRun() {
     std::vector<LaneCode> codes;
-    for (const LaneCode code : kCodes) {
-        if (LaneCodeRuns(code)) codes.push_back(code);
+    for (const LaneCodeRow& row : kLaneCodes) {
+        if (LaneCodeRuns(row.code)) codes.push_back(row.code);
     }
     return codes;
 }

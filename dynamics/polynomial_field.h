@@ -53,8 +53,7 @@ CORDALIA_LANE_INLINE Number SumUpToCubeOfY(const CubicTerms<Number>& c, const Nu
 // Always inlined: the tracer calls it once a step, and each lanes' entry
 // must hold all its arithmetic (dynamics/lanes/lane_build.h); a pack of the
 // compiler's vectors handed between an AVX2 entry and code built for the
-// baseline would not arrive intact. The portable lanes alone evaluate it
-// out of line (dynamics/lanes/lane_pack.h).
+// baseline would not arrive intact.
 template <typename Number>
 CORDALIA_LANE_INLINE FieldValueOf<Number> EvaluateField(const FieldTerms<Number>& c, const Number& x, const Number& y) {
     const Number p = detail::SumUpToCubeOfY(c.p, x, y) + ((c.p.xyy * x) * y) * y;

@@ -3,48 +3,35 @@
 
 #include <stdexcept>
 
-#include "dynamics/lanes/lane_build.h"
-
 namespace cordalia {
 namespace {
 
 std::optional<LaneCode> forced;
 
-}  // namespace
-
-std::string_view NameOf(LaneCode code) {
-    switch (code) {
-    case LaneCode::Portable: return "portable";
-    case LaneCode::Baseline: return "baseline";
-    case LaneCode::Avx2: return "avx2";
+const LaneCodeRow& RowOf(LaneCode code) {
+    for (const LaneCodeRow& row : kLaneCodes) {
+        if (row.code == code) return row;
     }
-    return {};
+    throw std::invalid_argument("no such lane code");
 }
 
+}  // namespace
+
+std::string_view NameOf(LaneCode code) { return RowOf(code).name; }
+
 bool LaneCodeRuns(LaneCode code) {
-    switch (code) {
-    case LaneCode::Portable: return true;
-    case LaneCode::Baseline:
-#if defined(CORDALIA_LANES_VECTOR)
-        return true;
-#else
-        return false;
-#endif
-    case LaneCode::Avx2:
+    if (!RowOf(code).built) return false;
 #if defined(CORDALIA_LANES_AVX2)
-        // Also asks whether the system saves the AVX registers.
-        return __builtin_cpu_supports("avx2");
-#else
-        return false;
+    // Also asks whether the system saves the AVX registers.
+    if (code == LaneCode::Avx2) return __builtin_cpu_supports("avx2");
 #endif
-    }
-    return false;
+    return true;
 }
 
 LaneCode ChosenLaneCode() {
     if (forced) return *forced;
-    for (const LaneCode code : {LaneCode::Avx2, LaneCode::Baseline}) {
-        if (LaneCodeRuns(code)) return code;
+    for (const LaneCodeRow& row : kLaneCodes) {
+        if (LaneCodeRuns(row.code)) return row.code;
     }
     return LaneCode::Portable;
 }

@@ -95,17 +95,6 @@ private:
     }
 };
 
-// The portable lanes' field, out of line: inlined, its arrays do not fit
-// the registers and the entry spills them at every step. Taking the packs
-// by reference spares a copy of each per call (two on Windows, whose
-// calling convention passes such a struct through a pointer to a copy).
-// Found before the field's template, which every other pack inlines.
-CORDALIA_LANE_OUT_OF_LINE FieldValueOf<ArrayPack::Value> EvaluateField(const FieldTerms<ArrayPack::Value>& c,
-                                                                       const ArrayPack::Value& x,
-                                                                       const ArrayPack::Value& y) {
-    return cordalia::EvaluateField<ArrayPack::Value>(c, x, y);
-}
-
 #if defined(CORDALIA_LANES_VECTOR)
 
 // The same operations on the compiler's vectors (GCC and Clang), as wide as

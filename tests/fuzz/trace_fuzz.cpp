@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const cordalia::ParameterSheet sheet = SheetFrom(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
     cordalia::PlainRasterCanvas plain(kCanvasPixels, kCanvasPixels);
     const std::vector<std::string> expected = Run(sheet, plain, column, row, plain.image);
-    for (const cordalia::LaneCode code :
-         {cordalia::LaneCode::Avx2, cordalia::LaneCode::Baseline, cordalia::LaneCode::Portable}) {
+    for (const cordalia::LaneCodeRow& row : cordalia::kLaneCodes) {
+        const cordalia::LaneCode code = row.code;
         if (!cordalia::LaneCodeRuns(code)) continue;
         cordalia::ForceLaneCode(code);
         cordalia::RasterCanvas fast(kCanvasPixels, kCanvasPixels);
