@@ -19,13 +19,13 @@
 #include "dynamics/lanes/euler_lanes.h"
 #include "dynamics/euler_steps.h"
 #include "dynamics/lanes/lane_code.h"
+#include "dynamics/lanes/lane_settings.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
 #include "dynamics/trajectory_tracer.h"
 #include "plot/plain_raster_canvas.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
-#include "plot/viewport.h"
 
 namespace cordalia {
 namespace {
@@ -36,28 +36,17 @@ constexpr double kLeastSeconds = 3.0;
 // work, five rounds often left some figure without a quiet one.
 constexpr int kLeastRounds = 12;
 
-std::array<SeedOffsets, 9> GridSeeds(const ParameterSheet& sheet) {
-    const float g = ReadScale(sheet) / 6.0f;
-    std::array<SeedOffsets, 9> seeds{};
-    std::size_t next = 0;
-    for (int j : {-1, 0, 1}) {
-        for (int i : {-1, 0, 1}) seeds[next++] = {g * static_cast<float>(i), g * static_cast<float>(j)};
-    }
-    return seeds;
-}
-
-// The tracer's steps for the nine seeds, both ways, one trace after
-// another, with nothing drawn and no coordinate handed anywhere.
-std::int64_t OneAfterAnother(const ParameterSheet& sheet) {
-    const float scale = ReadScale(sheet);
-    const double cx = ReadDouble(sheet, kCentreXField), cy = ReadDouble(sheet, kCentreYField);
-    const double stepLimit = ReadDouble(sheet, kStepLimitField), h = ReadDouble(sheet, kStepField);
+// The tracer's steps for the seeds, both ways, one trace after another,
+// with nothing drawn and no coordinate handed anywhere; read as each trace
+// reads its settings.
+std::int64_t OneAfterAnother(const ParameterSheet& sheet, PlotCanvas& canvas, std::span<const SeedOffsets> seeds) {
+    const TraceSetup s = ReadTraceSetup(sheet, canvas);
     const FieldCoefficients c = ReadCoefficients(sheet);
     std::int64_t steps = 0;
-    for (const SeedOffsets& seed : GridSeeds(sheet)) {
+    for (const SeedOffsets& seed : seeds) {
         for (double d : {+1.0, -1.0}) {
-            steps +=
-                EulerSteps(c, h, d, scale, cx, cy, stepLimit).Run(cx + seed.dx, cy + seed.dy, [](double, double) {});
+            steps += EulerSteps(c, s.h, d, s.scale, s.cx, s.cy, s.stepLimit)
+                         .Run(s.cx + seed.dx, s.cy + seed.dy, [](double, double) {});
         }
     }
     return steps;
@@ -73,22 +62,15 @@ public:
 
 // The same traces stepped side by side as the program steps them, in the
 // code chosen, with nothing drawn.
-std::int64_t SideBySide(const ParameterSheet& sheet) {
-    const float scale = ReadScale(sheet);
-    const double cx = ReadDouble(sheet, kCentreXField), cy = ReadDouble(sheet, kCentreYField);
-    const double stepLimit = ReadDouble(sheet, kStepLimitField), h = ReadDouble(sheet, kStepField);
-    const LaneSettings settings{ReadCoefficients(sheet), h, cx, cy, scale, StepsUpToLimit(stepLimit)};
+std::int64_t SideBySide(const ParameterSheet& sheet, PlotCanvas& canvas, std::span<const SeedOffsets> seeds) {
     NothingDrawn nothing;
-    return StepSideBySide(ChosenLaneCode(), settings, GridSeeds(sheet), nothing);
+    return StepSideBySide(ChosenLaneCode(), ReadLaneSettings(sheet, canvas), seeds, nothing);
 }
 
 // The grid run as it was before the lanes: each seed traced both ways in
 // turn, on the program's canvas.
 void GridOneAfterAnother(const Portrait& portrait) {
-    portrait.canvas.Clear();
-    const Viewport viewport = ApplyViewport(portrait.sheet, portrait.canvas);
-    DrawAxes(portrait.canvas, viewport);
-    for (const SeedOffsets& seed : GridSeeds(portrait.sheet)) TraceBothWays(portrait, seed.dx, seed.dy);
+    for (const SeedOffsets& seed : StartSeedGrid(portrait)) TraceBothWays(portrait, seed.dx, seed.dy);
 }
 
 // Runs every figure's run once per round, for at least kLeastRounds rounds
@@ -109,10 +91,6 @@ std::vector<double> BestSeconds(const std::vector<std::function<void()>>& runs) 
     return best;
 }
 
-bool SamePicture(const RasterCanvas& a, const RasterCanvas& b) {
-    return a.Stride() == b.Stride() && std::equal(a.Pixels(), a.Pixels() + a.Stride() * a.Height(), b.Pixels());
-}
-
 struct Case {
     const char* name;
     std::vector<std::pair<FieldId, const char*>> texts;
@@ -131,17 +109,20 @@ void Measure(const Case& c) {
     for (const auto& [field, text] : c.texts) sheet.SetText(field, text);
     SilentCaption caption;
     const std::vector<LaneCode> codes = CodesThatRun();
-    const std::int64_t steps = OneAfterAnother(sheet);
+    // The canvas the bare figures read their settings from, and their seeds.
+    RasterCanvas reading(kPlotSizes[0], kPlotSizes[0]);
+    const std::array<SeedOffsets, 9> seeds = StartSeedGrid(Portrait{sheet, reading, caption});
+    const std::int64_t steps = OneAfterAnother(sheet, reading, seeds);
 
     // The figures, in the order they are printed.
     std::vector<std::function<void()>> runs;
     std::vector<std::int64_t> laneSteps(codes.size());
     std::int64_t serialSteps = 0;
-    runs.emplace_back([&] { serialSteps = OneAfterAnother(sheet); });
+    runs.emplace_back([&] { serialSteps = OneAfterAnother(sheet, reading, seeds); });
     for (std::size_t i = 0; i < codes.size(); ++i) {
         runs.emplace_back([&, i] {
             ForceLaneCode(codes[i]);
-            laneSteps[i] = SideBySide(sheet);
+            laneSteps[i] = SideBySide(sheet, reading, seeds);
         });
     }
     struct Canvases {

@@ -233,4 +233,9 @@ private:
     QuietBox mark_{};
 };
 
+// Whether two canvases hold the same picture: the same size, and every pixel
+// of it the same. The padding at the ends of the rows is not the picture.
+// The one comparison of pictures, for the tests and the benchmark alike.
+bool SamePicture(const RasterCanvas& a, const RasterCanvas& b);
+
 }  // namespace cordalia

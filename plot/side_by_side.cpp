@@ -9,7 +9,7 @@
 #include "dynamics/lanes/euler_lanes.h"
 #include "dynamics/failure.h"
 #include "dynamics/lanes/lane_code.h"
-#include "dynamics/parameter_fields.h"
+#include "dynamics/lanes/lane_settings.h"
 #include "plot/canvas_coordinate.h"
 #include "plot/raster_canvas.h"
 
@@ -185,12 +185,6 @@ private:
     Axis columns_, rows_;
 };
 
-// What each trace reads, in the order a trace reads it; the same for all.
-LaneSettings ReadSettings(const ParameterSheet& sheet, PlotCanvas& canvas) {
-    const TraceSetup s = ReadTraceSetup(sheet, canvas);
-    return {ReadCoefficients(sheet), s.h, s.cx, s.cy, s.scale, StepsUpToLimit(s.stepLimit)};
-}
-
 }  // namespace
 
 void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std::span<const SeedOffsets> seeds,
@@ -198,7 +192,7 @@ void TraceBothWaysSideBySide(const Portrait& portrait, RasterCanvas& canvas, std
     portrait.runButton.SetCaption(kBusyCaption);
     try {
         try {
-            const LaneSettings settings = ReadSettings(portrait.sheet, canvas);
+            const LaneSettings settings = ReadLaneSettings(portrait.sheet, canvas);
             // With the mapping that reading the settings left on the canvas.
             RasterLanes painter(canvas);
             StepSideBySide(ChosenLaneCode(), settings, seeds, painter);

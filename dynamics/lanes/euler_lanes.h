@@ -14,21 +14,12 @@
 #include "dynamics/euler_steps.h"
 #include "dynamics/lanes/lane_code.h"
 #include "dynamics/lanes/lane_pack.h"
+#include "dynamics/lanes/lane_settings.h"
 #include "dynamics/ordered_search.h"
 #include "dynamics/polynomial_field.h"
 #include "dynamics/trajectory_tracer.h"
 
 namespace cordalia {
-
-// What every trace of one action reads from the sheet and the canvas. The
-// sheet cannot change while a handler runs, so each trace would read the
-// same.
-struct LaneSettings {
-    FieldCoefficients coefficients;
-    double h, cx, cy;
-    float scale;         // as the canvas reports it back
-    std::int64_t steps;  // StepsUpToLimit of the step limit
-};
 
 // A closed box of plane points, one range per coordinate.
 struct PlaneBox {

@@ -83,11 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         cordalia::ForceLaneCode(code);
         cordalia::RasterCanvas fast(kCanvasPixels, kCanvasPixels);
         if (Run(sheet, fast, column, row, fast) != expected) std::abort();
-        for (int y = 0; y < kCanvasPixels; ++y) {
-            for (int x = 0; x < kCanvasPixels; ++x) {
-                if (fast.IsBlack(x, y) != plain.image.IsBlack(x, y)) std::abort();
-            }
-        }
+        if (!cordalia::SamePicture(fast, plain.image)) std::abort();
     }
     return 0;
 }

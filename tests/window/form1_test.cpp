@@ -54,14 +54,6 @@ public:
     double density = 1.0;
 };
 
-bool SamePixels(const RasterCanvas& a, const RasterCanvas& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int row = 0; row < a.Height(); ++row) {
-        if (std::memcmp(a.Pixels() + row * a.Stride(), b.Pixels() + row * b.Stride(), a.Width()) != 0) return false;
-    }
-    return true;
-}
-
 struct Fixture : ::testing::Test {
     RecordingFrontEnd frontEnd;
     Form1 form{LargeLayout(), frontEnd};
@@ -143,7 +135,7 @@ TEST_F(Form1Handlers, APressIsReadInTheMappingThePreviousActionLeft) {
     sheet.SetText(kScaleField, "4");
     sheet.SetText(kCentreXField, "1");
     TracePressedPoint({sheet, expected, silent}, point.x, point.y);
-    EXPECT_TRUE(SamePixels(form.Picture1().Canvas(), expected));
+    EXPECT_TRUE(SamePicture(form.Picture1().Canvas(), expected));
 }
 
 TEST(Form1Load, DrawsTheAxesAtTheFrontEndsDensity) {
@@ -156,7 +148,7 @@ TEST(Form1Load, DrawsTheAxesAtTheFrontEndsDensity) {
     RasterCanvas expected(656, 656);
     ParameterSheet sheet(",");
     ResetPlot(sheet, expected);
-    EXPECT_TRUE(SamePixels(form.Picture1().Canvas(), expected));
+    EXPECT_TRUE(SamePicture(form.Picture1().Canvas(), expected));
 }
 
 }  // namespace

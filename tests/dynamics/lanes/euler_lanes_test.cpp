@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -17,7 +18,9 @@
 #include "dynamics/failure.h"
 #include "dynamics/lanes/lane_code.h"
 #include "dynamics/parameter_fields.h"
+#include "plot/seeding.h"
 #include "tests/support/portrait_cases.h"
+#include "tests/support/recording_canvas.h"
 
 namespace cordalia {
 namespace {
@@ -123,23 +126,13 @@ const Sheet kSheets[] = {
     {"zero_escape_bound", {{kCentreXField, "-10"}}},
 };
 
+// The settings as a grid run reads them, from a canvas of its own.
 LaneSettings SettingsOf(const ParameterSheet& sheet) {
-    return {ReadCoefficients(sheet),
-            ReadDouble(sheet, kStepField),
-            ReadDouble(sheet, kCentreXField),
-            ReadDouble(sheet, kCentreYField),
-            ReadScale(sheet),
-            StepsUpToLimit(ReadDouble(sheet, kStepLimitField))};
+    testing::RecordingCanvas canvas;
+    return ReadLaneSettings(sheet, canvas);
 }
 
-std::vector<SeedOffsets> GridSeeds(const ParameterSheet& sheet) {
-    const float g = ReadScale(sheet) / 6.0f;
-    std::vector<SeedOffsets> seeds;
-    for (int j : {-1, 0, 1}) {
-        for (int i : {-1, 0, 1}) seeds.push_back({g * static_cast<float>(i), g * static_cast<float>(j)});
-    }
-    return seeds;
-}
+std::array<SeedOffsets, 9> GridSeeds(const ParameterSheet& sheet) { return cordalia::GridSeeds(ReadScale(sheet)); }
 
 // One trace after another with EulerSteps, shown what the lanes show: a
 // point that passes the escape test outside the calm box of the last point
@@ -213,7 +206,7 @@ TEST_P(Lanes, AsAlone) {
     const LanesCase& c = GetParam();
     ParameterSheet sheet;
     for (const auto& [field, text] : c.sheet.texts) sheet.SetText(field, text);
-    const std::vector<SeedOffsets> seeds = GridSeeds(sheet);
+    const std::array<SeedOffsets, 9> seeds = GridSeeds(sheet);
     Record lanes;
     lanes.steps = c.code.Run(SettingsOf(sheet), seeds, c.width, lanes);
     ExpectSame(lanes, OneAfterAnother(sheet, seeds, c.width));
