@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Steps per second of a whole "Listo!" run, on one thread: the bare Euler
 // arithmetic of one trace after another and of the traces side by side as
-// lanes (nothing drawn), the program's real run on its canvas (lanes), the
+// lanes (nothing drawn; in the program's two packs and in one), the
+// program's real run on its canvas (lanes), the
 // same traces one after another on that canvas, and every segment
 // rasterised in full. Each code of the lanes that runs here is measured;
 // the drawn runs at the large window's plot and at twice its density.
@@ -67,6 +68,15 @@ std::int64_t SideBySide(const ParameterSheet& sheet, PlotCanvas& canvas, std::sp
     return StepSideBySide(ChosenLaneCode(), ReadLaneSettings(sheet, canvas), seeds, nothing);
 }
 
+// The same in one pack of the code's lanes, where the program takes two.
+std::int64_t InOnePack(const ParameterSheet& sheet, PlotCanvas& canvas, std::span<const SeedOffsets> seeds) {
+    NothingDrawn nothing;
+    const LaneSettings settings = ReadLaneSettings(sheet, canvas);
+    return lanes::WithPackOf(ChosenLaneCode(), [&](auto pack) {
+        return lanes::EulerLanes<decltype(pack), 1, NothingDrawn>(settings, seeds, nothing).Run();
+    });
+}
+
 // The grid run as it was before the lanes: each seed traced both ways in
 // turn, on the program's canvas.
 void GridOneAfterAnother(const Portrait& portrait) {
@@ -116,13 +126,17 @@ void Measure(const Case& c) {
 
     // The figures, in the order they are printed.
     std::vector<std::function<void()>> runs;
-    std::vector<std::int64_t> laneSteps(codes.size());
+    std::vector<std::int64_t> laneSteps(codes.size()), onePackSteps(codes.size());
     std::int64_t serialSteps = 0;
     runs.emplace_back([&] { serialSteps = OneAfterAnother(sheet, reading, seeds); });
     for (std::size_t i = 0; i < codes.size(); ++i) {
         runs.emplace_back([&, i] {
             ForceLaneCode(codes[i]);
             laneSteps[i] = SideBySide(sheet, reading, seeds);
+        });
+        runs.emplace_back([&, i] {
+            ForceLaneCode(codes[i]);
+            onePackSteps[i] = InOnePack(sheet, reading, seeds);
         });
     }
     struct Canvases {
@@ -160,6 +174,9 @@ void Measure(const Case& c) {
         const double lanes = rate();
         std::printf("  2 lanes, nothing drawn, %-9s        %8.1f  (%.2f)%s\n", std::string(NameOf(codes[i])).c_str(),
                     lanes, lanes / bare, laneSteps[i] == steps ? "" : "  steps differ!");
+        const double onePack = rate();
+        std::printf("  2 lanes, nothing drawn, %-9s one pack %8.1f  (%.2f)%s\n", std::string(NameOf(codes[i])).c_str(),
+                    onePack, onePack / bare, onePackSteps[i] == steps ? "" : "  steps differ!");
     }
     std::vector<double> firstRuns;
     for (const Canvases& size : sizes) {

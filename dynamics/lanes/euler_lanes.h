@@ -317,17 +317,20 @@ decltype(auto) WithPackOf(LaneCode code, Body&& body) {
 // program steps them, in code's lanes: two packs, enough independent chains
 // of operations to keep the processor's arithmetic busy and few enough that
 // a grid run's eighteen traces seldom leave lanes idle; one pack when the
-// traces fit in it, as a press's two do. Returns the steps taken, counted as
-// EulerSteps::Run counts them.
+// traces fit in it, as a press's two do. Each count of packs has an entry
+// of its own, the code it was measured with. Returns the steps taken,
+// counted as EulerSteps::Run counts them.
 template <LanePainter Painter>
 std::int64_t StepSideBySide(LaneCode code, const LaneSettings& settings, std::span<const SeedOffsets> seeds,
                             Painter& painter) {
-    return lanes::WithPackOf(code, [&](auto pack) -> std::int64_t {
-        using Pack = decltype(pack);
-        if (2 * seeds.size() <= static_cast<std::size_t>(Pack::kWidth)) {
-            return lanes::EulerLanes<Pack, 1, Painter>(settings, seeds, painter).Run();
-        }
-        return lanes::EulerLanes<Pack, 2, Painter>(settings, seeds, painter).Run();
+    const int width = lanes::WithPackOf(code, [](auto pack) { return decltype(pack)::kWidth; });
+    if (2 * seeds.size() <= static_cast<std::size_t>(width)) {
+        return lanes::WithPackOf(code, [&](auto pack) {
+            return lanes::EulerLanes<decltype(pack), 1, Painter>(settings, seeds, painter).Run();
+        });
+    }
+    return lanes::WithPackOf(code, [&](auto pack) {
+        return lanes::EulerLanes<decltype(pack), 2, Painter>(settings, seeds, painter).Run();
     });
 }
 

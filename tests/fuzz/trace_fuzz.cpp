@@ -77,8 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const cordalia::ParameterSheet sheet = SheetFrom(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
     cordalia::PlainRasterCanvas plain(kCanvasPixels, kCanvasPixels);
     const std::vector<std::string> expected = Run(sheet, plain, column, row, plain.image);
-    for (const cordalia::LaneCodeRow& row : cordalia::kLaneCodes) {
-        const cordalia::LaneCode code = row.code;
+    for (const cordalia::LaneCodeRow& lanes : cordalia::kLaneCodes) {
+        const cordalia::LaneCode code = lanes.code;
         if (!cordalia::LaneCodeRuns(code)) continue;
         cordalia::ForceLaneCode(code);
         cordalia::RasterCanvas fast(kCanvasPixels, kCanvasPixels);
