@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "dynamics/lanes/euler_lanes.h"
 #include "dynamics/euler_steps.h"
+#include "dynamics/lanes/euler_lanes.h"
 #include "dynamics/lanes/lane_code.h"
 #include "dynamics/lanes/lane_settings.h"
 #include "dynamics/parameter_fields.h"

@@ -329,9 +329,8 @@ std::int64_t StepSideBySide(LaneCode code, const LaneSettings& settings, std::sp
             return lanes::EulerLanes<decltype(pack), 1, Painter>(settings, seeds, painter).Run();
         });
     }
-    return lanes::WithPackOf(code, [&](auto pack) {
-        return lanes::EulerLanes<decltype(pack), 2, Painter>(settings, seeds, painter).Run();
-    });
+    return lanes::WithPackOf(
+        code, [&](auto pack) { return lanes::EulerLanes<decltype(pack), 2, Painter>(settings, seeds, painter).Run(); });
 }
 
 }  // namespace cordalia

@@ -86,8 +86,8 @@ TEST(FastPath, RandomChainsEqualThePlainPath) {
                 y = ny;
             }
             ASSERT_TRUE(SamePicture(fast, plain)) << "chain " << chain << "\n"
-                                                 << Picture(fast) << "\n"
-                                                 << Picture(plain);
+                                                  << Picture(fast) << "\n"
+                                                  << Picture(plain);
         }
     }
 }

@@ -80,9 +80,8 @@ template <int kPacks>
 std::int64_t RecordLanes(LaneCode code, const LaneSettings& s, std::span<const SeedOffsets> seeds, double width,
                          Record& record) {
     Recorder recorder(width, record);
-    return lanes::WithPackOf(code, [&](auto pack) {
-        return lanes::EulerLanes<decltype(pack), kPacks, Recorder>(s, seeds, recorder).Run();
-    });
+    return lanes::WithPackOf(
+        code, [&](auto pack) { return lanes::EulerLanes<decltype(pack), kPacks, Recorder>(s, seeds, recorder).Run(); });
 }
 
 struct Code {
