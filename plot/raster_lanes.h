@@ -29,7 +29,15 @@ namespace cordalia {
 // when a chain first needs it, and so is each column's and row's range.
 //
 // All in this header: the lanes' entries inline what they call
-// (dynamics/lanes/lane_build.h), and only what they see can be inlined.
+// (dynamics/lanes/lane_build.h), and only what they see can be inlined. In
+// an unnamed namespace, so that each source that steps it (the program's
+// side by side, and its test) has its own copy with internal linkage, as
+// when it lived in plot/side_by_side.cpp: GCC then optimises the calls to
+// the out-of-line boxes across the call (the baseline's real run in
+// grid_run_bench, Van der Pol at 533 px: 2.36x with internal linkage,
+// 2.31x without).
+namespace {
+
 class RasterLanes {
 public:
     explicit RasterLanes(RasterCanvas& canvas)
@@ -188,4 +196,5 @@ private:
     Axis columns_, rows_;
 };
 
+}  // namespace
 }  // namespace cordalia
