@@ -57,7 +57,7 @@
 //     run falls to 0.55, and CalmBoxes.SpareAlmostEveryStepADrawing
 //     (tests/plot/raster_lanes_test.cpp) fails.
 //   The default sheet's short run (96 344 steps) draws more per step: line 3
-//   for AVX2 is 2.8 at 533 px and 2.0 at 1066 px.
+//   for AVX2 is 2.8 at 533 px and 1.9 at 1066 px.
 //
 // The picture stays that of the plain path by keeping to these, each guarded
 // by the tests named:
