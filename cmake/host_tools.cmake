@@ -4,8 +4,9 @@
 # clean clone needs nothing built beforehand:
 #   - the icon, drawn by the project's own icon maker (it needs libpng,
 #     which Debian has for the build machine only);
-#   - core_probe and reference_canvas, the native side of the tests that
-#     compare the target's pictures and numbers with the build machine's.
+#   - core_probe, reference_canvas and number_sweep, the native side of
+#     the tests that compare the target's pictures and numbers with the
+#     build machine's.
 # The target cordalia_host_tools builds them, and is asked again at every
 # build, so they follow the sources as the cross-built ones do.
 include(ExternalProject)
@@ -16,6 +17,7 @@ set(CORDALIA_HOST_DIR "${CMAKE_BINARY_DIR}/host")
 set(CORDALIA_HOST_ICON "${CORDALIA_HOST_DIR}/identity/cordalia.ico")
 set(CORDALIA_HOST_CORE_PROBE "${CORDALIA_HOST_DIR}/tests/windows/core_probe")
 set(CORDALIA_HOST_REFERENCE_CANVAS "${CORDALIA_HOST_DIR}/tests/windows/reference_canvas")
+set(CORDALIA_HOST_NUMBER_SWEEP "${CORDALIA_HOST_DIR}/tests/web/number_sweep")
 
 ExternalProject_Add(cordalia_host_tools
     SOURCE_DIR "${PROJECT_SOURCE_DIR}"
@@ -24,7 +26,8 @@ ExternalProject_Add(cordalia_host_tools
     CMAKE_ARGS -DCMAKE_BUILD_TYPE=Release -DCORDALIA_WITH_WINDOW=OFF -DCORDALIA_WITH_BENCH=OFF
                -DCORDALIA_WARNINGS_AS_ERRORS=${CORDALIA_WARNINGS_AS_ERRORS}
     BUILD_COMMAND "${CMAKE_COMMAND}" --build <BINARY_DIR> --parallel ${CORDALIA_HOST_BUILD_JOBS}
-                  --target cordalia_icon core_probe reference_canvas
+                  --target cordalia_icon core_probe reference_canvas number_sweep
     BUILD_ALWAYS ON
     INSTALL_COMMAND ""
-    BUILD_BYPRODUCTS "${CORDALIA_HOST_ICON}" "${CORDALIA_HOST_CORE_PROBE}" "${CORDALIA_HOST_REFERENCE_CANVAS}")
+    BUILD_BYPRODUCTS "${CORDALIA_HOST_ICON}" "${CORDALIA_HOST_CORE_PROBE}" "${CORDALIA_HOST_REFERENCE_CANVAS}"
+                     "${CORDALIA_HOST_NUMBER_SWEEP}")

@@ -1,36 +1,75 @@
 # SPDX-License-Identifier: MIT
-# cordalia_require_no_toolkit(<target>)
-#     Fails the configuration when <target> reaches a user-interface toolkit
-#     through what it links, directly or through the project's own
-#     libraries: the window's logic is shared by every front end, and one
-#     that reached Qt could not be built where there is no Qt.
+# The layers below the front ends, as the configuration keeps them.
+#
+#   cordalia_require_links_only(<target> <allowed>...)
+#       Fails the configuration when <target> links anything but the
+#       targets named, directly or through them: the numerical core and the
+#       window's logic are shared by every front end, and one that reached
+#       a toolkit (Qt, Win32's comctl32, gdi32, user32, ...) or any other
+#       library could not be built where that is missing. What may be linked
+#       is named, so that a library nobody thought of fails as well.
+#
+#   cordalia_require_front_ends_include_no_core(<window_dir>)
+#       Fails the configuration when a source of a front end (a folder
+#       below <window_dir>) includes a header of plot/ or dynamics/ itself:
+#       a front end shows what the window's own headers give it and decides
+#       nothing the core says. A change of such a source configures again.
 
-function(_cordalia_toolkit_in links chain out_var)
+function(_cordalia_links_outside links allowed chain out_var)
     foreach(link IN LISTS links)
+        # What another directory links is put between markers that name it.
+        if(link MATCHES "^::@")
+            continue()
+        endif()
         string(REGEX REPLACE "^\\$<LINK_ONLY:(.*)>$" "\\1" link "${link}")
-        if(link MATCHES "^Qt[0-9]*::|^Qt[0-9]*[A-Z]|(^|/)lib[Qq]t[0-9]")
+        if(NOT link IN_LIST allowed)
             set(${out_var} "${chain} -> ${link}" PARENT_SCOPE)
             return()
         endif()
-        if(TARGET "${link}")
-            get_target_property(imported "${link}" IMPORTED)
-            get_target_property(passed_on "${link}" INTERFACE_LINK_LIBRARIES)
-            if(NOT imported AND passed_on)
-                _cordalia_toolkit_in("${passed_on}" "${chain} -> ${link}" found)
-                if(found)
-                    set(${out_var} "${found}" PARENT_SCOPE)
-                    return()
-                endif()
+        get_target_property(passed_on "${link}" INTERFACE_LINK_LIBRARIES)
+        if(passed_on)
+            _cordalia_links_outside("${passed_on}" "${allowed}" "${chain} -> ${link}" found)
+            if(found)
+                set(${out_var} "${found}" PARENT_SCOPE)
+                return()
             endif()
         endif()
     endforeach()
     set(${out_var} "" PARENT_SCOPE)
 endfunction()
 
-function(cordalia_require_no_toolkit target)
-    get_target_property(links ${target} LINK_LIBRARIES)
-    _cordalia_toolkit_in("${links}" "${target}" found)
+function(cordalia_require_links_only target)
+    set(links)
+    foreach(property IN ITEMS LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+        get_target_property(listed ${target} ${property})
+        if(listed)
+            list(APPEND links ${listed})
+        endif()
+    endforeach()
+    _cordalia_links_outside("${links}" "${ARGN}" "${target}" found)
     if(found)
-        message(FATAL_ERROR "${target} must not reach a toolkit, but links ${found}")
+        list(JOIN ARGN ", " named)
+        message(FATAL_ERROR "${target} may link only ${named}, but links ${found}")
     endif()
+endfunction()
+
+function(cordalia_require_front_ends_include_no_core window_dir)
+    file(GLOB front_ends LIST_DIRECTORIES true "${window_dir}/*")
+    foreach(front_end IN LISTS front_ends)
+        if(NOT IS_DIRECTORY "${front_end}")
+            continue()
+        endif()
+        file(GLOB_RECURSE sources "${front_end}/*.h" "${front_end}/*.hpp" "${front_end}/*.cpp" "${front_end}/*.cc"
+             "${front_end}/*.c" "${front_end}/*.mm")
+        set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${sources})
+        foreach(source IN LISTS sources)
+            file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](plot|dynamics)/")
+            if(includes)
+                file(RELATIVE_PATH shown "${PROJECT_SOURCE_DIR}" "${source}")
+                list(GET includes 0 first)
+                string(STRIP "${first}" first)
+                message(FATAL_ERROR "${shown} reaches past the window's headers into the core: ${first}")
+            endif()
+        endforeach()
+    endforeach()
 endfunction()

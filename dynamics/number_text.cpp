@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <system_error>
+#include <type_traits>
 
 namespace cordalia {
 namespace {
@@ -100,6 +103,24 @@ template <typename T>
 ParsedNumber<T> Parse(std::string_view text, std::string_view separator) {
     const Canonical canonical = Canonicalise(text, separator);
     if (!canonical.valid) return {T{}, NumberError::NotANumber};
+#if defined(__EMSCRIPTEN__)
+    // Emscripten's libc++ (13) has no std::from_chars for floating point.
+    // Its C library's strtod and strtof round correctly too, and the
+    // canonical text reads the same in the C locale, the only one a web
+    // build has. Its text has digits only, so a value beyond the range comes
+    // back infinite, and one below it as a zero of the text's sign, as
+    // from_chars reports them below.
+    char* end = nullptr;
+    T value{};
+    if constexpr (std::is_same_v<T, float>) {
+        value = std::strtof(canonical.text.c_str(), &end);
+    } else {
+        value = std::strtod(canonical.text.c_str(), &end);
+    }
+    if (end != canonical.text.c_str() + canonical.text.size()) return {T{}, NumberError::NotANumber};
+    if (std::isinf(value)) return {T{}, NumberError::OutOfRange};
+    return {value, NumberError::None};
+#else
     T value{};
     const char* first = canonical.text.data();
     const char* last = first + canonical.text.size();
@@ -111,6 +132,7 @@ ParsedNumber<T> Parse(std::string_view text, std::string_view separator) {
     }
     if (ec != std::errc{} || ptr != last) return {T{}, NumberError::NotANumber};
     return {value, NumberError::None};
+#endif
 }
 
 }  // namespace

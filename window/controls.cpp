@@ -42,11 +42,16 @@ std::vector<Control> ControlsOf(const WindowLayout& layout) {
 
     Control plot = Shown(ControlKind::Plot, "Picture1", layout.picture1, {}, FontRole::Window, kWindowFontPoints);
     plot.accessibleName = kPlotAccessibleName;
+    plot.action = ControlAction::Picture1MouseDown;
     controls.push_back(std::move(plot));
-    controls.push_back(
-        Shown(ControlKind::Button, "Command1", layout.command1, kRunCaption, FontRole::RunButton, kRunButtonPoints));
-    controls.push_back(
-        Shown(ControlKind::Button, "Command2", layout.command2, kClearCaption, FontRole::Window, kWindowFontPoints));
+    Control run =
+        Shown(ControlKind::Button, "Command1", layout.command1, kRunCaption, FontRole::RunButton, kRunButtonPoints);
+    run.action = ControlAction::Command1Click;
+    controls.push_back(std::move(run));
+    Control clear =
+        Shown(ControlKind::Button, "Command2", layout.command2, kClearCaption, FontRole::Window, kWindowFontPoints);
+    clear.action = ControlAction::Command2Click;
+    controls.push_back(std::move(clear));
     for (std::size_t i = 0; i < kFieldCount; ++i) {
         const FieldInfo& info = InfoOf(FieldAt(i));
         Control field = Shown(ControlKind::Field, std::string(info.name), layout.text[i], info.defaultText,

@@ -13,6 +13,16 @@ namespace cordalia {
 
 enum class ControlKind { Label, Plot, Button, Field };
 
+// Which of Form1's handlers a press of the control fires (Form1::Dispatch):
+// a click of a button, a press of any pointer button on the plot. The
+// front ends wire every control by this alone.
+enum class ControlAction {
+    None,               // labels and fields
+    Command1Click,      // "Listo!", whose caption ShowRunCaption changes
+    Command2Click,      // "Borrar Todo"
+    Picture1MouseDown,  // the plot, with the pressed device pixel
+};
+
 // Which of the window's fonts a control shows its text in.
 enum class FontRole {
     Window,     // the window's own: fields, "Borrar Todo", the credit line
@@ -42,6 +52,7 @@ struct Control {
     bool bold = false;
     TextColour colour = TextColour::Toolkit;
     std::optional<FieldId> field;  // for a field
+    ControlAction action = ControlAction::None;
 };
 
 // The window's controls in the order they cover each other, lowest first:

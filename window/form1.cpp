@@ -9,9 +9,17 @@
 
 namespace cordalia {
 
-Form1::Form1(const WindowLayout& layout, FrontEnd& frontEnd)
-    : frontEnd_(frontEnd),
-      picture1_(ToPixels(layout.picture1.width), ToPixels(layout.picture1.height), frontEnd.PlotDensity()) {}
+Form1::Form1(const WindowLayout& layout, FrontEnd& frontEnd, double density)
+    : frontEnd_(frontEnd), picture1_(ToPixels(layout.picture1.width), ToPixels(layout.picture1.height), density) {}
+
+void Form1::Dispatch(ControlAction action, PlotPixel pressed) {
+    switch (action) {
+    case ControlAction::None: return;
+    case ControlAction::Command1Click: Command1Click(); return;
+    case ControlAction::Command2Click: Command2Click(); return;
+    case ControlAction::Picture1MouseDown: Picture1MouseDown(pressed); return;
+    }
+}
 
 void Form1::SetCaption(std::string_view caption) { frontEnd_.ShowRunCaption(caption); }
 

@@ -5,6 +5,7 @@
 
 #include "dynamics/parameter_sheet.h"
 #include "dynamics/trajectory_tracer.h"
+#include "window/controls.h"
 #include "window/front_end.h"
 #include "window/plot_surface.h"
 #include "window/window_layout.h"
@@ -19,12 +20,19 @@ class Failure;
 // stopped.
 class Form1 final : private RunButtonCaption {
 public:
-    // The layout's plot made for the front end's present density. The front end
+    // The layout's plot made for the density of the screen the window is on
+    // when it is made (FrontEnd::PlotDensity from then on). The front end
     // calls Load once its controls exist, before the window is first shown.
-    Form1(const WindowLayout& layout, FrontEnd& frontEnd);
+    Form1(const WindowLayout& layout, FrontEnd& frontEnd, double density);
 
     PlotSurface& Picture1() { return picture1_; }
     const PlotSurface& Picture1() const { return picture1_; }
+
+    // A press of a control, as its row in the table says (Control::action):
+    // the handler it names, or nothing. The pressed pixel is read only by
+    // Picture1MouseDown: the plot's device pixel under the pointer
+    // (PlotSurface::PixelAt, PixelAtDevice).
+    void Dispatch(ControlAction action, PlotPixel pressed = {});
 
     // The four events the window handles.
     void Load();

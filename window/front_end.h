@@ -10,7 +10,17 @@ namespace cordalia {
 
 // What Form1 asks of the toolkit that shows it. A front end makes the
 // controls from the window's table (window/controls.h), keeps them where
-// the layout puts them, calls Form1's four handlers, and answers these.
+// the layout puts them, hands every press to Form1::Dispatch with the
+// control's action, and answers these.
+//
+// A handler runs to its end before the next one starts: presses and clicks
+// made while one runs are handled after it, each in turn, in the order they
+// were made. A toolkit with a nested event loop keeps the two blocking
+// promises below for free. A front end without one (a browser page) keeps
+// them by running the handlers where they may block, in a Worker that
+// waits for the page to have painted the caption or closed the box, or by
+// handing control back to the page at these two calls and resuming the
+// handler from there; either way it queues the input that arrives meanwhile.
 class FrontEnd {
 public:
     // The field's current text, as typed, in UTF-8.

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "window/plot_surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "plot/device_pixels.h"
+#include "window/units.h"
 
 namespace cordalia {
 namespace {
@@ -22,6 +24,25 @@ PlotSurface::PlotSurface(int widthPixels, int heightPixels, double density)
       designedHeight_(heightPixels),
       density_(density),
       canvas_(CanvasFor(widthPixels, heightPixels, density)) {}
+
+PlotSize PlotSurface::DeviceSize(double screenDensity) const {
+    return {DevicePixelCount(designedWidth_, screenDensity), DevicePixelCount(designedHeight_, screenDensity)};
+}
+
+PlotPicture PlotSurface::PictureAt(double screenDensity) const {
+    PlotPicture picture;
+    picture.width = canvas_->Width();
+    picture.height = canvas_->Height();
+    if (screenDensity == density_) return picture;
+    const PlotSize square = DeviceSize(screenDensity);
+    picture.oneToOne = false;
+    picture.fillWhite = true;
+    picture.scale = screenDensity / density_;
+    picture.width = std::min(square.width, ScaledPixels(canvas_->Width(), picture.scale));
+    picture.height = std::min(square.height, ScaledPixels(canvas_->Height(), picture.scale));
+    picture.smooth = picture.scale < 1.0;
+    return picture;
+}
 
 bool PlotSurface::AdoptDensity(double density) {
     if (density == density_) return false;
@@ -46,6 +67,12 @@ std::optional<PlotPixel> PlotSurface::PixelAt(double x, double y) const {
     const std::optional<int> row = PressedDevicePixel(y, density_);
     if (!column || !row) return std::nullopt;
     return PlotPixel{*column, *row};
+}
+
+std::optional<PlotPixel> PlotSurface::PixelAtDevice(int x, int y, double screenDensity) const {
+    // Back to the designed square first: the canvas may still be one of
+    // another density, shown scaled.
+    return PixelAt(x / screenDensity, y / screenDensity);
 }
 
 }  // namespace cordalia

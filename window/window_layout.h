@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "dynamics/field_id.h"
+#include "window/units.h"
 
 namespace cordalia {
 
-// Positions and sizes are twips (1/1440 inch) measured from the top-left
-// corner of the client area, as the window was designed.
+// Positions and sizes are twips (window/units.h) measured from the
+// top-left corner of the client area, as the window was designed.
 struct TwipsRect {
     int left = 0, top = 0, width = 0, height = 0;
 };
@@ -44,13 +45,6 @@ struct WindowLayout {
 // before the window manager has told us its real frame.
 inline constexpr int kDesignedFrameSideTwips = 45;
 inline constexpr int kDesignedFrameTopTwips = 435;
-
-// 15 twips per device-independent pixel (96 dpi), rounded to the nearest
-// pixel. Only the 8000-twip plot of cordalia-1024 is not a whole number of
-// pixels: 533 1/3 rounds to 533, and as both sides round alike it stays
-// square.
-inline constexpr int kTwipsPerPixel = 15;
-constexpr int ToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
 
 // cordalia-1024: for screens 1024 pixels wide, opens normal and centred.
 const WindowLayout& LargeLayout();

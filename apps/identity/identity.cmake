@@ -17,15 +17,16 @@
 #   cordalia_add_identity(<target> <program_name> [DISPLAY_NAME <text>]
 #                         [SCREEN_ES <text>] [SCREEN_EN <text>]
 #                         [SCREEN_PIXELS <width> <height>] [SEE_ALSO <program>])
-#       Gives <target> the icon as the resource :/cordalia/cordalia.ico, on
-#       Windows the version data and the executable's icon, and on other
-#       Unix systems installs <program_name>.desktop, the icon theme's
-#       images named <program_name>.png and .svg, the AppStream metainfo and
-#       the manual pages in English and Spanish. SCREEN_ES and SCREEN_EN
-#       name the screens the program's layout is made for, in a phrase that
-#       follows "for" ("para"), and SCREEN_PIXELS gives their size, which
-#       the metainfo asks of a display. SEE_ALSO names the other program,
-#       which the manual pages refer to.
+#       Gives <target> the icon as the resource :/cordalia/cordalia.ico,
+#       and installs <program_name>.desktop, the icon theme's images named
+#       <program_name>.png and .svg, the AppStream metainfo and the manual
+#       pages in English and Spanish; the Windows build's programs have
+#       cordalia_add_windows_identity() (cmake/windows_identity.cmake)
+#       instead. SCREEN_ES and SCREEN_EN name the screens the program's
+#       layout is made for, in a phrase that follows "for" ("para"), and
+#       SCREEN_PIXELS gives their size, which the metainfo asks of a
+#       display. SEE_ALSO names the other program, which the manual pages
+#       refer to.
 include_guard(GLOBAL)
 
 # What the desktop files, the metainfo, the manual pages and the package say
@@ -154,83 +155,72 @@ function(cordalia_add_identity target program_name)
         FILES "${ico}"
         OPTIONS --format-version 1)
 
-    cordalia_version_parts()
-
     set(CORDALIA_PROGRAM_NAME "${program_name}")
     set(CORDALIA_DISPLAY_NAME "${arg_DISPLAY_NAME}")
-    set(CORDALIA_ICON_PATH "${ico}")
     set(template_dir "${CMAKE_CURRENT_FUNCTION_LIST_DIR}")
 
-    if(WIN32)
-        set(rc "${CMAKE_CURRENT_BINARY_DIR}/${program_name}.rc")
-        configure_file("${template_dir}/version.rc.in" "${rc}" @ONLY)
-        # The resource compiler does not report the icon as a dependency.
-        set_source_files_properties("${rc}" PROPERTIES OBJECT_DEPENDS "${ico}")
-        target_sources(${target} PRIVATE "${rc}")
-    elseif(UNIX AND NOT APPLE)
-        cordalia_release_facts()
-        set(CORDALIA_SCREEN_ES "${arg_SCREEN_ES}")
-        set(CORDALIA_SCREEN_EN "${arg_SCREEN_EN}")
-        foreach(language IN ITEMS ES EN)
-            if(NOT arg_SCREEN_${language})
-                message(FATAL_ERROR "cordalia_add_identity: ${program_name} needs SCREEN_${language}")
-            endif()
-        endforeach()
-        list(LENGTH arg_SCREEN_PIXELS pixel_count)
-        if(NOT pixel_count EQUAL 2)
-            message(FATAL_ERROR "cordalia_add_identity: ${program_name} needs SCREEN_PIXELS <width> <height>")
+    cordalia_release_facts()
+    set(CORDALIA_SCREEN_ES "${arg_SCREEN_ES}")
+    set(CORDALIA_SCREEN_EN "${arg_SCREEN_EN}")
+    foreach(language IN ITEMS ES EN)
+        if(NOT arg_SCREEN_${language})
+            message(FATAL_ERROR "cordalia_add_identity: ${program_name} needs SCREEN_${language}")
         endif()
-        list(GET arg_SCREEN_PIXELS 0 CORDALIA_SCREEN_WIDTH)
-        list(GET arg_SCREEN_PIXELS 1 CORDALIA_SCREEN_HEIGHT)
-        # AppStream advises against a hyphen in an id.
-        string(REPLACE "-" "_" id_name "${program_name}")
-        set(CORDALIA_APPSTREAM_ID "${CORDALIA_ID_PREFIX}.${id_name}")
-
-        set(desktop "${CMAKE_CURRENT_BINARY_DIR}/${program_name}.desktop")
-        configure_file("${template_dir}/program.desktop.in" "${desktop}" @ONLY)
-        install(FILES "${desktop}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-
-        set(metainfo "${CMAKE_CURRENT_BINARY_DIR}/${CORDALIA_APPSTREAM_ID}.metainfo.xml")
-        configure_file("${template_dir}/program.metainfo.xml.in" "${metainfo}" @ONLY)
-        install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
-
-        cordalia_icon_sizes(sizes)
-        foreach(size IN LISTS sizes)
-            install(FILES "${icon_dir}/cordalia-${size}.png"
-                DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
-                RENAME "${program_name}.png")
-        endforeach()
-        install(FILES "${icon_dir}/cordalia.svg"
-            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
-            RENAME "${program_name}.svg")
-
-        # English where no language is asked for, Spanish under es; both
-        # compressed without a time stamp, so two builds give the same bytes.
-        find_program(CORDALIA_GZIP gzip REQUIRED)
-        string(TOUPPER "${program_name}" CORDALIA_MAN_TITLE)
-        if(NOT arg_SEE_ALSO)
-            message(FATAL_ERROR "cordalia_add_identity: ${program_name} needs SEE_ALSO <program>")
-        endif()
-        # A hyphen in a name is a minus sign to groff.
-        string(REPLACE "-" "\\-" CORDALIA_OTHER_PROGRAM "${arg_SEE_ALSO}")
-        set(pages)
-        foreach(language IN ITEMS en es)
-            set(page "${CMAKE_CURRENT_BINARY_DIR}/man/${language}/${program_name}.1")
-            configure_file("${template_dir}/man/program.${language}.1.in" "${page}" @ONLY)
-            add_custom_command(
-                OUTPUT "${page}.gz"
-                COMMAND "${CORDALIA_GZIP}" -9nkf "${page}"
-                DEPENDS "${page}"
-                COMMENT "Compressing the ${language} manual page of ${program_name}"
-                VERBATIM)
-            list(APPEND pages "${page}.gz")
-            if(language STREQUAL "en")
-                set(man_dir "${CMAKE_INSTALL_MANDIR}/man1")
-            else()
-                set(man_dir "${CMAKE_INSTALL_MANDIR}/${language}/man1")
-            endif()
-            install(FILES "${page}.gz" DESTINATION "${man_dir}")
-        endforeach()
-        add_custom_target(${target}_manual ALL DEPENDS ${pages})
+    endforeach()
+    list(LENGTH arg_SCREEN_PIXELS pixel_count)
+    if(NOT pixel_count EQUAL 2)
+        message(FATAL_ERROR "cordalia_add_identity: ${program_name} needs SCREEN_PIXELS <width> <height>")
     endif()
+    list(GET arg_SCREEN_PIXELS 0 CORDALIA_SCREEN_WIDTH)
+    list(GET arg_SCREEN_PIXELS 1 CORDALIA_SCREEN_HEIGHT)
+    # AppStream advises against a hyphen in an id.
+    string(REPLACE "-" "_" id_name "${program_name}")
+    set(CORDALIA_APPSTREAM_ID "${CORDALIA_ID_PREFIX}.${id_name}")
+
+    set(desktop "${CMAKE_CURRENT_BINARY_DIR}/${program_name}.desktop")
+    configure_file("${template_dir}/program.desktop.in" "${desktop}" @ONLY)
+    install(FILES "${desktop}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+
+    set(metainfo "${CMAKE_CURRENT_BINARY_DIR}/${CORDALIA_APPSTREAM_ID}.metainfo.xml")
+    configure_file("${template_dir}/program.metainfo.xml.in" "${metainfo}" @ONLY)
+    install(FILES "${metainfo}" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+
+    cordalia_icon_sizes(sizes)
+    foreach(size IN LISTS sizes)
+        install(FILES "${icon_dir}/cordalia-${size}.png"
+            DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
+            RENAME "${program_name}.png")
+    endforeach()
+    install(FILES "${icon_dir}/cordalia.svg"
+        DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
+        RENAME "${program_name}.svg")
+
+    # English where no language is asked for, Spanish under es; both
+    # compressed without a time stamp, so two builds give the same bytes.
+    find_program(CORDALIA_GZIP gzip REQUIRED)
+    string(TOUPPER "${program_name}" CORDALIA_MAN_TITLE)
+    if(NOT arg_SEE_ALSO)
+        message(FATAL_ERROR "cordalia_add_identity: ${program_name} needs SEE_ALSO <program>")
+    endif()
+    # A hyphen in a name is a minus sign to groff.
+    string(REPLACE "-" "\\-" CORDALIA_OTHER_PROGRAM "${arg_SEE_ALSO}")
+    set(pages)
+    foreach(language IN ITEMS en es)
+        set(page "${CMAKE_CURRENT_BINARY_DIR}/man/${language}/${program_name}.1")
+        configure_file("${template_dir}/man/program.${language}.1.in" "${page}" @ONLY)
+        add_custom_command(
+            OUTPUT "${page}.gz"
+            COMMAND "${CORDALIA_GZIP}" -9nkf "${page}"
+            DEPENDS "${page}"
+            COMMENT "Compressing the ${language} manual page of ${program_name}"
+            VERBATIM)
+        list(APPEND pages "${page}.gz")
+        if(language STREQUAL "en")
+            set(man_dir "${CMAKE_INSTALL_MANDIR}/man1")
+        else()
+            set(man_dir "${CMAKE_INSTALL_MANDIR}/${language}/man1")
+        endif()
+        install(FILES "${page}.gz" DESTINATION "${man_dir}")
+    endforeach()
+    add_custom_target(${target}_manual ALL DEPENDS ${pages})
 endfunction()

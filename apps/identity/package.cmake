@@ -71,62 +71,18 @@ set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n, fonts-l
 
 # Stripped of symbols and debug data, as Debian ships programs.
 set(CPACK_STRIP_FILES ON)
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The same modes, and the same bytes, under any umask.
+set(CPACK_PRE_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/package_modes.cmake")
+set(CPACK_POST_BUILD_SCRIPTS "${CMAKE_CURRENT_LIST_DIR}/package_modes.cmake")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # Two builds of one commit make the same package to the byte. CPack stamps
 # every file and every archive member with SOURCE_DATE_EPOCH when it is
-# set, and this one is Debian's: the environment's when given, else the
-# time of the last commit, else, outside a git checkout, the date of the
-# changelog's entry. The configuration is made again after each commit.
-function(cordalia_days_from_civil year month day out_var)
-    # Howard Hinnant's days_from_civil, for years from 1970 on.
-    if(month LESS_EQUAL 2)
-        math(EXPR year "${year} - 1")
-        math(EXPR month "${month} + 9")
-    else()
-        math(EXPR month "${month} - 3")
-    endif()
-    math(EXPR era "${year} / 400")
-    math(EXPR year_of_era "${year} - ${era} * 400")
-    math(EXPR day_of_year "(153 * ${month} + 2) / 5 + ${day} - 1")
-    math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
-    math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
-    set(${out_var} ${days} PARENT_SCOPE)
-endfunction()
-
-if(DEFINED ENV{SOURCE_DATE_EPOCH})
-    set(CORDALIA_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
-    set(CORDALIA_SOURCE_DATE_FROM environment)
-else()
-    unset(CORDALIA_SOURCE_DATE_EPOCH)
-    find_package(Git QUIET)
-    if(Git_FOUND)
-        execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" log -1 --format=%ct
-            OUTPUT_VARIABLE commit_time OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE git_status ERROR_QUIET)
-        execute_process(COMMAND "${GIT_EXECUTABLE}" -C "${PROJECT_SOURCE_DIR}" rev-parse --absolute-git-dir
-            OUTPUT_VARIABLE git_dir OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
-        if(git_status EQUAL 0 AND commit_time MATCHES "^[0-9]+$")
-            set(CORDALIA_SOURCE_DATE_EPOCH "${commit_time}")
-            set(CORDALIA_SOURCE_DATE_FROM commit)
-            if(EXISTS "${git_dir}/logs/HEAD")
-                set_property(DIRECTORY "${PROJECT_SOURCE_DIR}" APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-                    "${git_dir}/logs/HEAD")
-            endif()
-        endif()
-    endif()
-    if(NOT DEFINED CORDALIA_SOURCE_DATE_EPOCH)
-        # The changelog's entry is dated at noon, universal time.
-        string(REGEX MATCH "^([0-9]+)-0?([0-9]+)-0?([0-9]+)$" date "${CORDALIA_RELEASE_DATE}")
-        cordalia_days_from_civil(${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3} days)
-        math(EXPR CORDALIA_SOURCE_DATE_EPOCH "${days} * 86400 + 12 * 3600")
-        set(CORDALIA_SOURCE_DATE_FROM changelog)
-    endif()
-endif()
-set(CPACK_CORDALIA_SOURCE_DATE_EPOCH "${CORDALIA_SOURCE_DATE_EPOCH}")
-# Where the time came from, for the tests: environment, commit or changelog.
-set(CPACK_CORDALIA_SOURCE_DATE_FROM "${CORDALIA_SOURCE_DATE_FROM}")
+# set, and this one is the time every package of the tree gives its files
+# (source_date_epoch.cmake), found when the build is configured.
+include("${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake")
+cordalia_source_date_epoch(CPACK_CORDALIA_SOURCE_DATE_EPOCH source_date_from)
+message(STATUS "The Debian package's time: ${CPACK_CORDALIA_SOURCE_DATE_EPOCH}, from ${source_date_from}")
 set(CPACK_PROJECT_CONFIG_FILE "${CMAKE_CURRENT_LIST_DIR}/package_time.cmake")
 
 include(CPack)

@@ -19,11 +19,12 @@ namespace cordalia::lanes {
 // bit what one trace alone would. These are all the operations the lanes
 // ask of a pack; ArrayPack below is their plain reference, a loop over the
 // lanes doing what the scalar code does, and each faster pack must do just
-// what it does.
+// what it does. (Kept from clang-format 14, which would split the first
+// requirement over two lines and space v * v as a pointer declaration.)
+// clang-format off
 template <class Pack>
 concept LanePack = requires(typename Pack::Value v, typename Pack::Mask m, double d, const double* from, double* to) {
-    requires Pack::kWidth >
-    0;
+    requires Pack::kWidth > 0;
     // d in every lane, its sign of zero kept; kWidth doubles from memory and
     // back, lane i at element i.
     { Pack::Broadcast(d) } -> std::same_as<typename Pack::Value>;
@@ -31,17 +32,18 @@ concept LanePack = requires(typename Pack::Value v, typename Pack::Mask m, doubl
     Pack::Store(to, v);
     // The field's and the update's arithmetic, rounded to nearest.
     { v + v } -> std::same_as<typename Pack::Value>;
-    { v* v } -> std::same_as<typename Pack::Value>;
+    { v * v } -> std::same_as<typename Pack::Value>;
     // Ordered comparisons, false where either side is a NaN, into a mask of
     // the lanes where they hold; masks meet with & and turn over with ~.
     { v <= v } -> std::same_as<typename Pack::Mask>;
     { v >= v } -> std::same_as<typename Pack::Mask>;
-    { m& m } -> std::same_as<typename Pack::Mask>;
+    { m & m } -> std::same_as<typename Pack::Mask>;
     { ~m } -> std::same_as<typename Pack::Mask>;
     // The mask as bits, bit i for lane i; and whether it holds in every lane.
     { Pack::Lanes(m) } -> std::same_as<unsigned>;
     { Pack::All(m) } -> std::same_as<bool>;
 };
+// clang-format on
 
 // The plain reference of a pack's operations: arrays of four doubles, each
 // operation a loop over the lanes making the scalar operation, for any

@@ -164,8 +164,16 @@ export QT_QPA_PLATFORM=xcb
 for program in cordalia-1024 cordalia-800; do
     "$root/usr/bin/$program" >"$work/$program.log" 2>&1 &
     program_pid=$!
-    if window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Cordalia de Fase' | head -n 1) &&
-        [ -n "$window" ]; then
+    # The server resets when the previous program leaves, and a client that
+    # connects during the reset is turned away; once this program holds its
+    # connection no reset comes, so a refused search is only tried again.
+    window=
+    for _ in 1 2 3; do
+        window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Cordalia de Fase' 2>/dev/null | head -n 1)
+        [ -n "$window" ] && break
+        sleep 0.5
+    done
+    if [ -n "$window" ]; then
         kill -0 "$program_pid" 2>/dev/null || fail "$program ended after showing its window"
         echo "$program from the package shows '$(xdotool getwindowname "$window")'"
     else

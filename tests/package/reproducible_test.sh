@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Two runs of ./package from the same commit, at different times, in
-# different folders and with the files' times changed in between, make the
-# same .deb to the byte; every file and archive member in it carries the
-# time of that commit.
+# different folders, with the files' times changed in between and under
+# umasks 0022 and 0027, make the same .deb to the byte; every file and
+# archive member in it carries the time of that commit, every folder in it
+# is 0755 and every member of the archive 0644.
 # Each run is on a copy of the sources as they are, committed in a
 # repository of its own at the time of the tree's last commit. The
 # dependencies are taken as installed (./test installs them): in the
-# copies, scripts/install-dependencies is a stand-in that does nothing.
+# copies, scripts/install-dependencies is a stand-in that does nothing. So
+# is scripts/package-windows, which would cross-build both programs for
+# Windows in each copy: the Windows packages are made twice more, and
+# compared, by the Windows build's own windows_reproducible_test.
 # Usage: reproducible_test.sh <source directory>
 set -euo pipefail
 export TZ=UTC
@@ -33,22 +37,24 @@ export CMAKE_BUILD_PARALLEL_LEVEL=${CMAKE_BUILD_PARALLEL_LEVEL:-$jobs}
 unset SOURCE_DATE_EPOCH
 
 make_package() {
-    local copy=$1 file_time=${2:-}
+    local copy=$1 mask=$2 file_time=${3:-}
     mkdir -p "$copy"
     tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude=./.cache -cf - . | tar -C "$copy" -xf -
     printf '#!/bin/sh\nexit 0\n' >"$copy/scripts/install-dependencies"
+    printf '#!/bin/sh\nexit 0\n' >"$copy/scripts/package-windows"
     [ -z "$file_time" ] || find "$copy" -exec touch -h -d "$file_time" {} +
     git -C "$copy" init -q
     git -C "$copy" add -A
     GIT_COMMITTER_DATE="@$epoch" GIT_AUTHOR_DATE="@$epoch" git -C "$copy" -c user.name=cordalia \
         -c user.email=cordalia@localhost -c commit.gpgsign=false commit -q -m "the tree as it is"
-    (cd "$copy" && ./package) >"$copy.log" 2>&1 || { tail -n 40 "$copy.log"; echo "FAIL: ./package failed in $copy"; exit 1; }
+    (umask "$mask" && cd "$copy" && ./package) >"$copy.log" 2>&1 || { tail -n 40 "$copy.log"; echo "FAIL: ./package failed in $copy"; exit 1; }
     ls "$copy"/build/release/cordalia_*.deb
 }
 start=$(date +%s)
-first=$(make_package "$work/first")
-# Another folder, and every file of the sources a year older.
-second=$(make_package "$work/second-copy" "@$((start - 366 * 86400))")
+first=$(make_package "$work/first" 0022)
+# Another folder, every file of the sources a year older, and a umask that
+# keeps everything from others.
+second=$(make_package "$work/second-copy" 0027 "@$((start - 366 * 86400))")
 echo "two packages made in $(($(date +%s) - start)) s"
 
 if cmp "$first" "$second"; then
@@ -76,6 +82,14 @@ fi
 expected=$(date -u -d "@$epoch" '+%Y-%m-%d %H:%M')
 others=$(dpkg-deb -c "$first" | awk -v t="$expected" '($4 " " $5) != t')
 [ -z "$others" ] || fail "entries with another time than $expected: $(head -n 3 <<<"$others")"
+# Folders as Debian ships them, in both packages; the files' own modes
+# are package_test's.
+for deb in "$first" "$second"; do
+    folders=$(dpkg-deb -c "$deb" | awk '$1 ~ /^d/ && $1 != "drwxr-xr-x"')
+    [ -z "$folders" ] || fail "folders not 0755 in $deb: $(head -n 3 <<<"$folders")"
+    members=$(ar tv "$deb" | awk '$1 != "rw-r--r--"')
+    [ -z "$members" ] || fail "archive members not 0644 in $deb: $members"
+done
 ar tv "$first" | grep -vqF "$(date -u -d "@$epoch" '+%b %e %H:%M %Y')" && fail "archive members with another time: $(ar tv "$first")"
 
 [ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }

@@ -46,7 +46,9 @@ void PrintTo(const SchemeCase& c, std::ostream* out) { *out << c.name; }
 
 class ColoursUnderScheme : public ::testing::TestWithParam<SchemeCase> {};
 
-TEST_P(ColoursUnderScheme, GreyFollowsTheSchemeCaptionsStayRedCreditReads) {
+// The grey follows the scheme, the captions stay red and the credit line
+// reads against the grey.
+TEST_P(ColoursUnderScheme, GreyCaptionsAndCredit) {
     const WindowColours colours = ColoursUnder(GetParam().scheme);
     EXPECT_EQ(colours.background, GetParam().background);
     EXPECT_EQ(colours.captions, kCaptionRed);
@@ -61,8 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         SchemeCase{
             "light_pale_text_black", {{250, 250, 250}, {200, 200, 200}, {200, 200, 200}}, kLightBackground, kBlack},
         SchemeCase{"dark_dim_text_white", {{10, 10, 10}, {60, 60, 60}, {60, 60, 60}}, kDarkBackground, kWhite},
-        SchemeCase{
-            "light_only_the_inactive_text_pale", {{239, 239, 239}, kBlack, {200, 200, 200}}, kLightBackground, kBlack}),
+        SchemeCase{"light_inactive_text_pale", {{239, 239, 239}, kBlack, {200, 200, 200}}, kLightBackground, kBlack}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ColourRef, IsBlueGreenRedFromTheHighByteDown) {

@@ -103,7 +103,9 @@ private:
 Form1Window::Form1Window(const WindowLayout& layout, FailureReporter report, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       layout_(layout),
-      report_(std::move(report)) {
+      report_(std::move(report)),
+      // The plot is made for the density of the screen the window is on now.
+      form_(layout, static_cast<FrontEnd&>(*this), devicePixelRatioF()) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(ToQString(kWindowTitle));
     if (QFile::exists(QString::fromLatin1(kIconResource))) {
@@ -111,15 +113,13 @@ Form1Window::Form1Window(const WindowLayout& layout, FailureReporter report, QWi
     }
     setFixedSize(InPixels(layout_.client));
     CreateControls();
-    // The plot is made for the density of the screen its widget is on now.
-    form_.emplace(layout_, static_cast<FrontEnd&>(*this));
-    picture1_->Show(form_->Picture1());
+    picture1_->Show(form_.Picture1());
     ApplyFonts();
     ApplyColours();
     ChainFocus();
     Centre();
     picture1_->setFocus(Qt::OtherFocusReason);
-    form_->Load();
+    form_.Load();
 }
 
 void Form1Window::CreateControls() {
@@ -139,17 +139,13 @@ void Form1Window::CreateControls() {
         case ControlKind::Plot:
             picture1_ = new PlotView(this);
             connect(picture1_, &PlotView::MouseDown, this,
-                    [this](PlotPixel pressed) { form_->Picture1MouseDown(pressed); });
+                    [this, action = control.action](PlotPixel pressed) { form_.Dispatch(action, pressed); });
             widget = picture1_;
             break;
         case ControlKind::Button: {
             QPushButton* button = MakeButton(this, control);
-            if (control.font == FontRole::RunButton) {
-                command1_ = button;
-                connect(button, &QPushButton::clicked, this, [this] { form_->Command1Click(); });
-            } else {
-                connect(button, &QPushButton::clicked, this, [this] { form_->Command2Click(); });
-            }
+            if (control.action == ControlAction::Command1Click) command1_ = button;
+            connect(button, &QPushButton::clicked, this, [this, action = control.action] { form_.Dispatch(action); });
             widget = button;
             break;
         }

@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include <array>
-#include <optional>
 
 #include "window/form1.h"
 #include "window/front_end.h"
@@ -66,7 +65,7 @@ private:
     PlotView* picture1_ = nullptr;
     QPushButton* command1_ = nullptr;
     std::array<QLineEdit*, kFieldCount> text_{};  // by FieldIndex
-    std::optional<Form1> form_;
+    Form1 form_;
 };
 
 }  // namespace cordalia

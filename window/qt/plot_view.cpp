@@ -38,19 +38,15 @@ PlotView::PlotView(QWidget* parent) : QWidget(parent) {
 void PlotView::paintEvent(QPaintEvent*) {
     const RasterCanvas& canvas = surface_->Canvas();
     QImage image(canvas.Pixels(), canvas.Width(), canvas.Height(), canvas.Stride(), QImage::Format_Grayscale8);
-    // At the screen's density the image covers the square one to one in
-    // device pixels; drawn at its own density on another screen it is
-    // scaled. The painter clips to what needs painting.
-    const double density = surface_->Density();
-    image.setDevicePixelRatio(density);
+    // Drawn at its own density the image is scaled by the ratio of the
+    // screen's to it: one to one at the screen's density, as the plot
+    // surface says how to show it otherwise. The painter clips to what
+    // needs painting.
+    image.setDevicePixelRatio(surface_->Density());
+    const PlotPicture picture = surface_->PictureAt(devicePixelRatioF());
     QPainter painter(this);
-    if (density != devicePixelRatioF()) {
-        // Rounding may leave the scaled picture a sliver short of the
-        // square; the plot's own white fills it. Shrunk smoothly, a mark
-        // that falls between the screen's pixels still shows, in grey.
-        painter.fillRect(rect(), Qt::white);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform, density > devicePixelRatioF());
-    }
+    if (picture.fillWhite) painter.fillRect(rect(), Qt::white);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, picture.smooth);
     painter.drawImage(QPointF(0.0, 0.0), image);
 }
 

@@ -6,17 +6,10 @@
 #include <QRect>
 #include <QStringList>
 
-#include <cmath>
-
 #include "window/font_rule.h"
+#include "window/units.h"
 
 namespace cordalia {
-namespace {
-
-constexpr double kPointsPerInch = 72.0;
-constexpr double kDesignDotsPerInch = 96.0;
-
-}  // namespace
 
 std::vector<std::string> QtCandidateFaces() {
     // families() lists real faces only; QFont would silently substitute an
@@ -33,7 +26,7 @@ std::vector<std::string> QtCandidateFaces() {
 QFont FontAt(const std::string& face, double points, bool bold) {
     QFont font(QString::fromStdString(face));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(static_cast<int>(std::lround(points * kDesignDotsPerInch / kPointsPerInch)));
+    font.setPixelSize(PixelsOfPoints(points));
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "window/units.h"
 #include "window/win32/spanish.h"
 
 namespace cordalia {
@@ -28,7 +29,7 @@ struct Box {
     HICON icon = nullptr;
 };
 
-int Scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), 96); }
+int Scaled(int pixels, UINT dpi) { return MulDiv(pixels, static_cast<int>(dpi), kDesignDpi); }
 
 // The message's size in the box's font, wrapped at the widest the box
 // allows; a word too long for it is broken, as an edit field breaks it.

@@ -2,17 +2,15 @@
 #include "window/win32/form1_window.h"
 
 #include <algorithm>
-#include <cmath>
 #include <commctrl.h>
 #include <initguid.h>
 #include <oleacc.h>
 #include <stdexcept>
 #include <windowsx.h>
 
-#include "dynamics/parameter_fields.h"
 #include "identity/program_identity.h"
-#include "plot/device_pixels.h"
 #include "window/placement.h"
+#include "window/units.h"
 #include "window/win32/failure_box.h"
 #include "window/win32/gdi_fonts.h"
 #include "window/win32/win32_text.h"
@@ -28,11 +26,6 @@ constexpr wchar_t kPlotClass[] = L"CordaliaPicture1";
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr DWORD kWindowExStyle = 0;
 constexpr int kFirstControlId = 100;
-constexpr double kDesignDotsPerInch = 96.0;
-
-// The layout's device-independent pixels at a density, rounded to the
-// nearest, halves upwards, as the toolkit of the native build rounds them.
-int Scaled(int pixels, double density) { return static_cast<int>(std::floor(pixels * density + 0.5)); }
 
 Rgb FromColourRef(COLORREF colour) { return {GetRValue(colour), GetGValue(colour), GetBValue(colour)}; }
 
@@ -112,14 +105,31 @@ WindowThread::~WindowThread() {
     if (com_) CoUninitialize();
 }
 
-Form1Window::Form1Window(HINSTANCE instance, const WindowLayout& layout)
-    : instance_(instance), layout_(layout), controls_(ControlsOf(layout)) {
-    RegisterClasses(instance_, WindowProc, PlotProc);
+HWND Form1Window::MakeWindow(HINSTANCE instance) {
+    RegisterClasses(instance, WindowProc, PlotProc);
     const std::wstring title = ToWide(kWindowTitle);
-    window_ = CreateWindowExW(kWindowExStyle, kWindowClass, title.c_str(), kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT,
-                              CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance_, this);
-    if (!window_) throw std::runtime_error("the system made no window");
-    dpi_ = GetDpiForWindow(window_);
+    // Its messages go to the system's own handling until the object that
+    // handles them exists.
+    HWND window = CreateWindowExW(kWindowExStyle, kWindowClass, title.c_str(), kWindowStyle, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr, instance, nullptr);
+    if (!window) throw std::runtime_error("the system made no window");
+    return window;
+}
+
+Form1Window::Form1Window(HINSTANCE instance, const WindowLayout& layout, HWND window)
+    : instance_(instance),
+      layout_(layout),
+      controls_(ControlsOf(layout)),
+      window_(window),
+      dpi_(GetDpiForWindow(window)),
+      form_(layout, static_cast<FrontEnd&>(*this), DensityOfDpi(dpi_)) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+// The rest in the delegating constructor, so that the window is destroyed
+// when a control cannot be made.
+Form1Window::Form1Window(HINSTANCE instance, const WindowLayout& layout)
+    : Form1Window(instance, layout, MakeWindow(instance)) {
     ApplyColours();
     SizeWindow(nullptr);
     CreateControls();
@@ -127,9 +137,7 @@ Form1Window::Form1Window(HINSTANCE instance, const WindowLayout& layout)
     ChooseFaces();
     MakeFonts();
     Annotate();
-    // The plot is made for the density of the monitor the window is on now.
-    form_.emplace(layout_, static_cast<FrontEnd&>(*this));
-    form_->Load();
+    form_.Load();
 }
 
 Form1Window::~Form1Window() {
@@ -152,12 +160,14 @@ void Form1Window::CreateControls() {
             made = CreateWindowExW(0, kPlotClass, ToWide(control.accessibleName).c_str(), child, 0, 0, 0, 0, window_,
                                    id, instance_, this);
             picture1_ = made;
+            actions_[made] = control.action;
             break;
         case ControlKind::Button:
             // BS_PUSHBUTTON, never BS_DEFPUSHBUTTON: Enter presses nothing.
             made = CreateWindowExW(0, WC_BUTTONW, text.c_str(), child | BS_PUSHBUTTON, 0, 0, 0, 0, window_, id,
                                    instance_, nullptr);
-            if (control.font == FontRole::RunButton) command1_ = made;
+            if (control.action == ControlAction::Command1Click) command1_ = made;
+            actions_[made] = control.action;
             break;
         case ControlKind::Field:
             made = CreateWindowExW(WS_EX_CLIENTEDGE, WC_EDITW, text.c_str(), child | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0,
@@ -176,15 +186,16 @@ void Form1Window::CreateControls() {
 }
 
 RECT Form1Window::DeviceRect(const Control& control) const {
-    const double density = dpi_ / kDesignDotsPerInch;
+    const double density = DensityOfDpi(dpi_);
     const int left = ToPixels(control.rect.left), top = ToPixels(control.rect.top);
     const int width = ToPixels(control.rect.width), height = ToPixels(control.rect.height);
-    RECT rect{Scaled(left, density), Scaled(top, density), Scaled(left + width, density),
-              Scaled(top + height, density)};
+    RECT rect{ScaledPixels(left, density), ScaledPixels(top, density), ScaledPixels(left + width, density),
+              ScaledPixels(top + height, density)};
     if (control.kind == ControlKind::Plot) {
         // As many device pixels as the canvas of this density has.
-        rect.right = rect.left + DevicePixelCount(width, density);
-        rect.bottom = rect.top + DevicePixelCount(height, density);
+        const PlotSize square = form_.Picture1().DeviceSize(density);
+        rect.right = rect.left + square.width;
+        rect.bottom = rect.top + square.height;
     }
     return rect;
 }
@@ -253,8 +264,9 @@ void Form1Window::Annotate() {
 }
 
 SIZE Form1Window::OuterSize(UINT dpi) const {
-    const double density = dpi / kDesignDotsPerInch;
-    RECT outer{0, 0, Scaled(ToPixels(layout_.client.width), density), Scaled(ToPixels(layout_.client.height), density)};
+    const double density = DensityOfDpi(dpi);
+    RECT outer{0, 0, ScaledPixels(ToPixels(layout_.client.width), density),
+               ScaledPixels(ToPixels(layout_.client.height), density)};
     AdjustWindowRectExForDpi(&outer, kWindowStyle, FALSE, kWindowExStyle, dpi);
     return {outer.right - outer.left, outer.bottom - outer.top};
 }
@@ -343,7 +355,7 @@ void Form1Window::RepaintPlot() { InvalidateRect(picture1_, nullptr, FALSE); }
 
 // The density of the monitor the window is on, as the last WM_DPICHANGED
 // told it.
-double Form1Window::PlotDensity() const { return dpi_ / kDesignDotsPerInch; }
+double Form1Window::PlotDensity() const { return DensityOfDpi(dpi_); }
 
 void Form1Window::PaintLabels(HDC dc) {
     SetBkMode(dc, TRANSPARENT);
@@ -362,47 +374,32 @@ void Form1Window::PaintLabels(HDC dc) {
 }
 
 void Form1Window::PaintPlot(HDC dc) {
-    const PlotSurface& surface = form_->Picture1();
+    const PlotSurface& surface = form_.Picture1();
     const RasterCanvas& canvas = surface.Canvas();
     const GreyBitmap bitmap = GreyBitmapOf(canvas);
     const auto* info = reinterpret_cast<const BITMAPINFO*>(&bitmap);
-    const double density = PlotDensity();
-    if (surface.Density() == density) {
+    const PlotPicture picture = surface.PictureAt(PlotDensity());
+    if (picture.oneToOne) {
         SetDIBitsToDevice(dc, 0, 0, static_cast<DWORD>(canvas.Width()), static_cast<DWORD>(canvas.Height()), 0, 0, 0,
                           static_cast<UINT>(canvas.Height()), canvas.Pixels(), info, DIB_RGB_COLORS);
         return;
     }
-    // A canvas of another monitor's density, until the next clear takes up
-    // this one's: scaled to the square, smoothly where it shrinks, so that
-    // a mark falling between the monitor's pixels still shows, in grey.
     RECT client{};
     GetClientRect(picture1_, &client);
-    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    const double scale = density / surface.Density();
-    const int width = std::min<int>(client.right, Scaled(canvas.Width(), scale));
-    const int height = std::min<int>(client.bottom, Scaled(canvas.Height(), scale));
-    SetStretchBltMode(dc, scale < 1.0 ? HALFTONE : COLORONCOLOR);
+    if (picture.fillWhite) FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetStretchBltMode(dc, picture.smooth ? HALFTONE : COLORONCOLOR);
     SetBrushOrgEx(dc, 0, 0, nullptr);
-    StretchDIBits(dc, 0, 0, width, height, 0, 0, canvas.Width(), canvas.Height(), canvas.Pixels(), info, DIB_RGB_COLORS,
-                  SRCCOPY);
+    StretchDIBits(dc, 0, 0, picture.width, picture.height, 0, 0, canvas.Width(), canvas.Height(), canvas.Pixels(), info,
+                  DIB_RGB_COLORS, SRCCOPY);
 }
 
 void Form1Window::PressPlot(LPARAM position) {
-    // The device pixel under the pointer. The canvas may still be one of
-    // another density, shown scaled; the position is then taken back to
-    // the designed square and down to that canvas's pixels.
-    const double density = PlotDensity();
     const std::optional<PlotPixel> pressed =
-        form_->Picture1().PixelAt(GET_X_LPARAM(position) / density, GET_Y_LPARAM(position) / density);
-    if (pressed) form_->Picture1MouseDown(*pressed);
+        form_.Picture1().PixelAtDevice(GET_X_LPARAM(position), GET_Y_LPARAM(position), PlotDensity());
+    if (pressed) form_.Dispatch(actions_.at(picture1_), *pressed);
 }
 
 LRESULT CALLBACK Form1Window::WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* self = static_cast<Form1Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        self->window_ = window;
-        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-    }
     auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
     if (message == WM_NCDESTROY) {
@@ -433,9 +430,9 @@ LRESULT Form1Window::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return reinterpret_cast<LRESULT>(background_);
     case WM_COMMAND: {
         const auto from = reinterpret_cast<HWND>(lParam);
-        if (HIWORD(wParam) == BN_CLICKED && form_) {
-            if (from == command1_) form_->Command1Click();
-            if (from == byName_.at("Command2")) form_->Command2Click();
+        if (HIWORD(wParam) == BN_CLICKED) {
+            const auto action = actions_.find(from);
+            if (action != actions_.end()) form_.Dispatch(action->second);
         }
         if (HIWORD(wParam) == EN_CHANGE) fieldMenus_.NoteChange(from);
         return 0;
@@ -485,7 +482,9 @@ LRESULT CALLBACK Form1Window::PlotProc(HWND plot, UINT message, WPARAM wParam, L
                           reinterpret_cast<LONG_PTR>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams));
     }
     auto* self = reinterpret_cast<Form1Window*>(GetWindowLongPtrW(plot, GWLP_USERDATA));
-    if (!self || !self->form_) return DefWindowProcW(plot, message, wParam, lParam);
+    // While it is being made the plot is not picture1_ yet, and the
+    // system's own handling makes it.
+    if (!self || plot != self->picture1_) return DefWindowProcW(plot, message, wParam, lParam);
     return self->HandlePlot(message, wParam, lParam);
 }
 

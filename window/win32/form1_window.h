@@ -3,7 +3,6 @@
 
 #include <array>
 #include <map>
-#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +57,11 @@ public:
     bool TakeKey(const MSG& message);
 
 private:
+    // The window made already, hidden, so that Form1 is made for the density
+    // of the monitor it is on.
+    Form1Window(HINSTANCE instance, const WindowLayout& layout, HWND window);
+    static HWND MakeWindow(HINSTANCE instance);
+
     std::string FieldText(FieldId field) const override;
     std::string DecimalMark() const override;
     void ShowRunCaption(std::string_view caption) override;
@@ -95,6 +99,7 @@ private:
     HWND picture1_ = nullptr;
     HWND command1_ = nullptr;
     std::map<std::string, HWND> byName_;      // every control that is a window
+    std::map<HWND, ControlAction> actions_;   // what a press of each fires
     std::array<HWND, kFieldCount> fields_{};  // by FieldIndex
     std::vector<HWND> focusRing_;
     UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
@@ -103,7 +108,7 @@ private:
     WindowColours colours_{};
     HBRUSH background_ = nullptr;
     FieldMenus fieldMenus_;
-    std::optional<Form1> form_;
+    Form1 form_;
 };
 
 }  // namespace cordalia

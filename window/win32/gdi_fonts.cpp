@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "window/win32/gdi_fonts.h"
 
-#include <cmath>
-
-#include "plot/device_pixels.h"
+#include "window/units.h"
 #include "window/win32/win32_text.h"
 
 namespace cordalia {
 namespace {
 
-constexpr double kPointsPerInch = 72.0;
-constexpr double kDesignDotsPerInch = 96.0;
 // A push button's edge, and beside the caption the focus rectangle with
 // its gap, per side; above and below the caption only the edge.
 constexpr int kButtonEdgePixels = 2;
@@ -51,11 +47,7 @@ std::vector<std::string> GdiCandidateFaces() {
     return faces;
 }
 
-int ScaledPixels(int pixels, UINT dpi) { return DevicePixelCount(pixels, dpi / kDesignDotsPerInch); }
-
-int CharacterPixels(double points, UINT dpi) {
-    return ScaledPixels(static_cast<int>(std::lround(points * kDesignDotsPerInch / kPointsPerInch)), dpi);
-}
+int CharacterPixels(double points, UINT dpi) { return ScaledPixels(PixelsOfPoints(points), DensityOfDpi(dpi)); }
 
 HFONT FontAt(const std::string& face, double points, bool bold, UINT dpi, bool anyCharacters) {
     LOGFONTW font{};
@@ -75,7 +67,8 @@ HFONT FontAt(const std::string& face, double points, bool bold, UINT dpi, bool a
 }
 
 RECT ButtonCaptionRoom(RECT button, UINT dpi) {
-    const int side = ScaledPixels(kButtonSidePixels, dpi), edge = ScaledPixels(kButtonEdgePixels, dpi);
+    const int side = ScaledPixels(kButtonSidePixels, DensityOfDpi(dpi)),
+              edge = ScaledPixels(kButtonEdgePixels, DensityOfDpi(dpi));
     return {button.left + side, button.top + edge, button.right - side, button.bottom - edge};
 }
 

@@ -25,10 +25,6 @@ HFONT FontAt(const std::string& face, double points, bool bold, UINT dpi, bool a
 // dpi, at a density.
 int CharacterPixels(double points, UINT dpi);
 
-// The pixels a length of the layout's device-independent pixels takes at
-// a density, rounded to the nearest, halves upwards.
-int ScaledPixels(int pixels, UINT dpi);
-
 // Captions measured with GDI on the window's controls as they are placed:
 // a label's wrapped at blanks inside its box, a button's on one line in
 // the room its frame and focus rectangle leave; only in a face that GDI

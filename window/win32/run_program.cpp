@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "window/win32/run_program.h"
+#include "window/run_program.h"
 
 #include <stdexcept>
 
@@ -7,7 +7,11 @@
 
 namespace cordalia {
 
-int RunWin32Program(const WindowLayout& layout) {
+// The window with the program's layout, shown in its start state, until it
+// is closed; 1 when the system refuses a window. Windows hands a program no
+// display to find and the program reads no command line, so the name and
+// the arguments are not needed here.
+int RunProgram(int, char**, const char*, const WindowLayout& layout) {
     const WindowThread thread;
     try {
         Form1Window form(GetModuleHandleW(nullptr), layout);

@@ -36,23 +36,6 @@ include("${CMAKE_CURRENT_LIST_DIR}/../identity.cmake")
 
 set(CORDALIA_WINDOWS_PACKAGE_DIR "${CMAKE_CURRENT_LIST_DIR}")
 
-# Days since 1970-01-01 of a Gregorian date (the civil-from-days inverse,
-# for years from 1970 on), in CMake's integer arithmetic.
-function(_cordalia_days_since_epoch out_var year month day)
-    if(month LESS_EQUAL 2)
-        math(EXPR year "${year} - 1")
-        math(EXPR shifted_month "${month} + 9")
-    else()
-        math(EXPR shifted_month "${month} - 3")
-    endif()
-    math(EXPR era "${year} / 400")
-    math(EXPR year_of_era "${year} - ${era} * 400")
-    math(EXPR day_of_year "(153 * ${shifted_month} + 2) / 5 + ${day} - 1")
-    math(EXPR day_of_era "${year_of_era} * 365 + ${year_of_era} / 4 - ${year_of_era} / 100 + ${day_of_year}")
-    math(EXPR days "${era} * 146097 + ${day_of_era} - 719468")
-    set(${out_var} ${days} PARENT_SCOPE)
-endfunction()
-
 # The licence as a plain text file, from the Debian copyright file's
 # template, so that its words and its holder are written only there: the
 # "Copyright:" of the files, and the licence's own paragraph without the
@@ -107,7 +90,6 @@ function(cordalia_windows_package)
     endif()
     find_program(CORDALIA_MAKENSIS makensis REQUIRED)
     find_program(CORDALIA_ZIP zip REQUIRED)
-    find_program(CORDALIA_GIT git)
 
     cordalia_release_facts()
     cordalia_title(CORDALIA_TITLE)
@@ -134,17 +116,10 @@ function(cordalia_windows_package)
 
     # The time of the last commit, written anew at every build, but only
     # when it changed, so that the packages are made again exactly then.
-    if(NOT CORDALIA_RELEASE_DATE MATCHES "^([0-9]+)-([0-9]+)-([0-9]+)$")
-        message(FATAL_ERROR "The release date \"${CORDALIA_RELEASE_DATE}\" is no YYYY-MM-DD")
-    endif()
-    _cordalia_days_since_epoch(release_days ${CMAKE_MATCH_1} ${CMAKE_MATCH_2} ${CMAKE_MATCH_3})
-    # Noon, UTC, as the changelog's date says.
-    math(EXPR release_epoch "${release_days} * 86400 + 12 * 3600")
     set(epoch_file "${dir}/source_date_epoch")
     add_custom_target(cordalia_windows_source_date
-        COMMAND "${CMAKE_COMMAND}" "-DSOURCE_DIR=${PROJECT_SOURCE_DIR}" "-DGIT=${CORDALIA_GIT}"
-                "-DFALLBACK=${release_epoch}" "-DOUTPUT=${epoch_file}"
-                -P "${CORDALIA_WINDOWS_PACKAGE_DIR}/source_date_epoch.cmake"
+        COMMAND "${CMAKE_COMMAND}" "-DOUTPUT=${epoch_file}"
+                -P "${CORDALIA_WINDOWS_PACKAGE_DIR}/../source_date_epoch.cmake"
         BYPRODUCTS "${epoch_file}"
         COMMENT "Reading the time of the last commit for the Windows packages"
         VERBATIM)

@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
-#pragma once
+#include "window/run_program.h"
 
 #include <QApplication>
 #include <QString>
+
+#include <memory>
 
 #include "identity/program_identity.h"
 #include "window/qt/display_check.h"
 #include "window/qt/form1_window.h"
 #include "window/qt/qt_spanish.h"
 #include "window/qt/qt_text.h"
-#include "window/window_layout.h"
 
 namespace cordalia {
 
 // What both programs do; they differ only in their name and their layout.
-inline int RunProgram(int argc, char** argv, const char* programName, const WindowLayout& layout) {
+int RunProgram(int argc, char** argv, const char* programName, const WindowLayout& layout) {
     // Before the application object: without a display Qt would abort in it.
     DisplayPlan display = PrepareDisplay(argc, argv, programName);
     if (!display.canStart) return 1;
