@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Steps per second of a whole "Listo!" run, on one thread: the bare Euler
 // arithmetic of one trace after another and of the traces side by side as
-// lanes (nothing drawn), the program's real run on its canvas (lanes), the
+// lanes (nothing drawn; in the program's two packs and in one), the
+// program's real run on its canvas (lanes), the
 // same traces one after another on that canvas, and every segment
 // rasterised in full. Each code of the lanes that runs here is measured;
 // the drawn runs at the large window's plot and at twice its density.
@@ -16,16 +17,16 @@
 #include <string>
 #include <vector>
 
-#include "dynamics/euler_lanes.h"
 #include "dynamics/euler_steps.h"
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/euler_lanes.h"
+#include "dynamics/lanes/lane_code.h"
+#include "dynamics/lanes/lane_settings.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
 #include "dynamics/trajectory_tracer.h"
 #include "plot/plain_raster_canvas.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
-#include "plot/viewport.h"
 
 namespace cordalia {
 namespace {
@@ -35,30 +36,18 @@ constexpr double kLeastSeconds = 3.0;
 // A long run takes tens of milliseconds; on a machine shared with other
 // work, five rounds often left some figure without a quiet one.
 constexpr int kLeastRounds = 12;
-constexpr LaneCode kCodes[] = {LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable};
 
-std::array<SeedOffsets, 9> GridSeeds(const ParameterSheet& sheet) {
-    const float g = ReadScale(sheet) / 6.0f;
-    std::array<SeedOffsets, 9> seeds{};
-    std::size_t next = 0;
-    for (int j : {-1, 0, 1}) {
-        for (int i : {-1, 0, 1}) seeds[next++] = {g * static_cast<float>(i), g * static_cast<float>(j)};
-    }
-    return seeds;
-}
-
-// The tracer's steps for the nine seeds, both ways, one trace after
-// another, with nothing drawn and no coordinate handed anywhere.
-std::int64_t OneAfterAnother(const ParameterSheet& sheet) {
-    const float scale = ReadScale(sheet);
-    const double cx = ReadDouble(sheet, kCentreXField), cy = ReadDouble(sheet, kCentreYField);
-    const double stepLimit = ReadDouble(sheet, kStepLimitField), h = ReadDouble(sheet, kStepField);
+// The tracer's steps for the seeds, both ways, one trace after another,
+// with nothing drawn and no coordinate handed anywhere; read as each trace
+// reads its settings.
+std::int64_t OneAfterAnother(const ParameterSheet& sheet, PlotCanvas& canvas, std::span<const SeedOffsets> seeds) {
+    const TraceSetup s = ReadTraceSetup(sheet, canvas);
     const FieldCoefficients c = ReadCoefficients(sheet);
     std::int64_t steps = 0;
-    for (const SeedOffsets& seed : GridSeeds(sheet)) {
+    for (const SeedOffsets& seed : seeds) {
         for (double d : {+1.0, -1.0}) {
-            steps +=
-                EulerSteps(c, h, d, scale, cx, cy, stepLimit).Run(cx + seed.dx, cy + seed.dy, [](double, double) {});
+            steps += EulerSteps(c, s.h, d, s.scale, s.cx, s.cy, s.stepLimit)
+                         .Run(s.cx + seed.dx, s.cy + seed.dy, [](double, double) {});
         }
     }
     return steps;
@@ -74,22 +63,24 @@ public:
 
 // The same traces stepped side by side as the program steps them, in the
 // code chosen, with nothing drawn.
-std::int64_t SideBySide(const ParameterSheet& sheet) {
-    const float scale = ReadScale(sheet);
-    const double cx = ReadDouble(sheet, kCentreXField), cy = ReadDouble(sheet, kCentreYField);
-    const double stepLimit = ReadDouble(sheet, kStepLimitField), h = ReadDouble(sheet, kStepField);
-    const LaneSettings settings{ReadCoefficients(sheet), h, cx, cy, scale, StepsUpToLimit(stepLimit)};
+std::int64_t SideBySide(const ParameterSheet& sheet, PlotCanvas& canvas, std::span<const SeedOffsets> seeds) {
     NothingDrawn nothing;
-    return StepSideBySide(ChosenLaneCode(), settings, GridSeeds(sheet), nothing);
+    return StepSideBySide(ChosenLaneCode(), ReadLaneSettings(sheet, canvas), seeds, nothing);
+}
+
+// The same in one pack of the code's lanes, where the program takes two.
+std::int64_t InOnePack(const ParameterSheet& sheet, PlotCanvas& canvas, std::span<const SeedOffsets> seeds) {
+    NothingDrawn nothing;
+    const LaneSettings settings = ReadLaneSettings(sheet, canvas);
+    return lanes::WithPackOf(ChosenLaneCode(), [&](auto pack) {
+        return lanes::EulerLanes<decltype(pack), 1, NothingDrawn>(settings, seeds, nothing).Run();
+    });
 }
 
 // The grid run as it was before the lanes: each seed traced both ways in
 // turn, on the program's canvas.
 void GridOneAfterAnother(const Portrait& portrait) {
-    portrait.canvas.Clear();
-    const Viewport viewport = ApplyViewport(portrait.sheet, portrait.canvas);
-    DrawAxes(portrait.canvas, viewport);
-    for (const SeedOffsets& seed : GridSeeds(portrait.sheet)) TraceBothWays(portrait, seed.dx, seed.dy);
+    for (const SeedOffsets& seed : StartSeedGrid(portrait)) TraceBothWays(portrait, seed.dx, seed.dy);
 }
 
 // Runs every figure's run once per round, for at least kLeastRounds rounds
@@ -110,10 +101,6 @@ std::vector<double> BestSeconds(const std::vector<std::function<void()>>& runs) 
     return best;
 }
 
-bool SamePicture(const RasterCanvas& a, const RasterCanvas& b) {
-    return a.Stride() == b.Stride() && std::equal(a.Pixels(), a.Pixels() + a.Stride() * a.Height(), b.Pixels());
-}
-
 struct Case {
     const char* name;
     std::vector<std::pair<FieldId, const char*>> texts;
@@ -121,8 +108,8 @@ struct Case {
 
 std::vector<LaneCode> CodesThatRun() {
     std::vector<LaneCode> codes;
-    for (const LaneCode code : kCodes) {
-        if (LaneCodeRuns(code)) codes.push_back(code);
+    for (const LaneCodeRow& row : kLaneCodes) {
+        if (LaneCodeRuns(row.code)) codes.push_back(row.code);
     }
     return codes;
 }
@@ -132,17 +119,24 @@ void Measure(const Case& c) {
     for (const auto& [field, text] : c.texts) sheet.SetText(field, text);
     SilentCaption caption;
     const std::vector<LaneCode> codes = CodesThatRun();
-    const std::int64_t steps = OneAfterAnother(sheet);
+    // The canvas the bare figures read their settings from, and their seeds.
+    RasterCanvas reading(kPlotSizes[0], kPlotSizes[0]);
+    const std::array<SeedOffsets, 9> seeds = StartSeedGrid(Portrait{sheet, reading, caption});
+    const std::int64_t steps = OneAfterAnother(sheet, reading, seeds);
 
     // The figures, in the order they are printed.
     std::vector<std::function<void()>> runs;
-    std::vector<std::int64_t> laneSteps(codes.size());
+    std::vector<std::int64_t> laneSteps(codes.size()), onePackSteps(codes.size());
     std::int64_t serialSteps = 0;
-    runs.emplace_back([&] { serialSteps = OneAfterAnother(sheet); });
+    runs.emplace_back([&] { serialSteps = OneAfterAnother(sheet, reading, seeds); });
     for (std::size_t i = 0; i < codes.size(); ++i) {
         runs.emplace_back([&, i] {
             ForceLaneCode(codes[i]);
-            laneSteps[i] = SideBySide(sheet);
+            laneSteps[i] = SideBySide(sheet, reading, seeds);
+        });
+        runs.emplace_back([&, i] {
+            ForceLaneCode(codes[i]);
+            onePackSteps[i] = InOnePack(sheet, reading, seeds);
         });
     }
     struct Canvases {
@@ -180,6 +174,9 @@ void Measure(const Case& c) {
         const double lanes = rate();
         std::printf("  2 lanes, nothing drawn, %-9s        %8.1f  (%.2f)%s\n", std::string(NameOf(codes[i])).c_str(),
                     lanes, lanes / bare, laneSteps[i] == steps ? "" : "  steps differ!");
+        const double onePack = rate();
+        std::printf("  2 lanes, nothing drawn, %-9s one pack %8.1f  (%.2f)%s\n", std::string(NameOf(codes[i])).c_str(),
+                    onePack, onePack / bare, onePackSteps[i] == steps ? "" : "  steps differ!");
     }
     std::vector<double> firstRuns;
     for (const Canvases& size : sizes) {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "dynamics/lane_build.h"
+#include "dynamics/lanes/lane_build.h"
 
 namespace cordalia {
 
@@ -51,10 +51,9 @@ CORDALIA_LANE_INLINE Number SumUpToCubeOfY(const CubicTerms<Number>& c, const Nu
 // P and Q at (x, y), in the fixed order of IEEE operations that the
 // pictures depend on. Not checked for overflow: the caller tests the result.
 // Always inlined: the tracer calls it once a step, and each lanes' entry
-// must hold all its arithmetic (dynamics/lane_build.h); a pack of the
+// must hold all its arithmetic (dynamics/lanes/lane_build.h); a pack of the
 // compiler's vectors handed between an AVX2 entry and code built for the
-// baseline would not arrive intact. The portable lanes alone evaluate it
-// out of line (dynamics/lane_pack.h).
+// baseline would not arrive intact.
 template <typename Number>
 CORDALIA_LANE_INLINE FieldValueOf<Number> EvaluateField(const FieldTerms<Number>& c, const Number& x, const Number& y) {
     const Number p = detail::SumUpToCubeOfY(c.p, x, y) + ((c.p.xyy * x) * y) * y;

@@ -6,7 +6,6 @@
 #include "dynamics/parameter_fields.h"
 #include "dynamics/polynomial_field.h"
 #include "plot/canvas_coordinate.h"
-#include "plot/fast_path.h"
 #include "plot/plot_canvas.h"
 
 namespace cordalia {
@@ -14,11 +13,8 @@ namespace cordalia {
 namespace {
 
 // Each point is rounded for the canvas once and drawn as the new end of one
-// segment and the old end of the next. Templated on the canvas so that the
-// program's own canvas is called directly, and its inline shortcut for
-// sub-pixel segments costs no call per step.
-template <typename Canvas>
-void DrawSteps(const EulerSteps& steps, Canvas& canvas, double x, double y, float canvasX, float canvasY) {
+// segment and the old end of the next.
+void DrawSteps(const EulerSteps& steps, PlotCanvas& canvas, double x, double y, float canvasX, float canvasY) {
     steps.Run(x, y, [&](double newX, double newY) {
         const float oldX = canvasX;
         const float oldY = canvasY;
@@ -45,8 +41,7 @@ void Trace(const Portrait& portrait, double dx, double dy, double d) {
     // seed so that a bad coefficient still fails with the seed drawn.
     const FieldCoefficients coefficients = ReadCoefficients(sheet);
     const EulerSteps steps(coefficients, setup.h, d, setup.scale, setup.cx, setup.cy, setup.stepLimit);
-    const auto draw = [&](auto& onCanvas) { DrawSteps(steps, onCanvas, x, y, canvasX, canvasY); };
-    ChoosePath(canvas, draw, draw);
+    DrawSteps(steps, canvas, x, y, canvasX, canvasY);
 }
 
 }  // namespace

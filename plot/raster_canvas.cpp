@@ -292,4 +292,14 @@ RasterCanvas::UserPoint RasterCanvas::PointAtPixel(int column, int row) const {
     return {ToCanvasCoordinate(x), ToCanvasCoordinate(y)};
 }
 
+bool SamePicture(const RasterCanvas& a, const RasterCanvas& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
+    for (int row = 0; row < a.Height(); ++row) {
+        const std::uint8_t* left = a.Pixels() + static_cast<std::size_t>(row) * static_cast<std::size_t>(a.Stride());
+        const std::uint8_t* right = b.Pixels() + static_cast<std::size_t>(row) * static_cast<std::size_t>(b.Stride());
+        if (!std::equal(left, left + a.Width(), right)) return false;
+    }
+    return true;
+}
+
 }  // namespace cordalia

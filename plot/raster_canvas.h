@@ -45,8 +45,8 @@ public:
     // Euler steps are mostly far shorter than a pixel, and the tracer draws
     // each segment back to the point it drew the step before. When that point
     // is the mark (the last point drawn) and the new point lies in the mark's
-    // quiet box, the plain path would paint nothing new. Inline, so that the
-    // tracer's loop makes no call for it.
+    // quiet box, the plain path would paint nothing new. Inline, so that a
+    // step that paints nothing costs the tracer's one call and no other.
     void DrawLine(float x1, float y1, float x2, float y2) override {
         if (ExtendsMark(x1, y1, x2, y2)) return;
         DrawLineAndMark(x1, y1, x2, y2);
@@ -232,5 +232,10 @@ private:
     float markX_ = 0.0f, markY_ = 0.0f;
     QuietBox mark_{};
 };
+
+// Whether two canvases hold the same picture: the same size, and every pixel
+// of it the same. The padding at the ends of the rows is not the picture.
+// The one comparison of pictures, for the tests and the benchmark alike.
+bool SamePicture(const RasterCanvas& a, const RasterCanvas& b);
 
 }  // namespace cordalia

@@ -21,11 +21,8 @@ void TraceOneAfterAnother(const Portrait& portrait, std::span<const SeedOffsets>
 
 }  // namespace
 
-void DrawSeedGrid(const Portrait& portrait) {
-    portrait.canvas.Clear();
-    const Viewport viewport = ApplyViewport(portrait.sheet, portrait.canvas);
-    DrawAxes(portrait.canvas, viewport);
-    const float spacing = viewport.scale / kGridDivisions;
+std::array<SeedOffsets, 9> GridSeeds(float scale) {
+    const float spacing = scale / kGridDivisions;
     std::array<SeedOffsets, 9> seeds{};
     std::size_t next = 0;
     for (const int j : kGridSteps) {
@@ -35,6 +32,18 @@ void DrawSeedGrid(const Portrait& portrait) {
             seeds[next++] = {dx, dy};
         }
     }
+    return seeds;
+}
+
+std::array<SeedOffsets, 9> StartSeedGrid(const Portrait& portrait) {
+    portrait.canvas.Clear();
+    const Viewport viewport = ApplyViewport(portrait.sheet, portrait.canvas);
+    DrawAxes(portrait.canvas, viewport);
+    return GridSeeds(viewport.scale);
+}
+
+void DrawSeedGrid(const Portrait& portrait) {
+    const std::array<SeedOffsets, 9> seeds = StartSeedGrid(portrait);
     ChoosePath(
         portrait.canvas,
         [&](RasterCanvas& canvas) {

@@ -9,11 +9,12 @@
 #include <cstdlib>
 #include <new>
 
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/trajectory_tracer.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
+#include "tests/support/lane_codes.h"
 #include "tests/support/recording_canvas.h"
 
 namespace {
@@ -71,7 +72,7 @@ TEST_P(SideBySide, APressAllocatesNothingPerStep) {
     EXPECT_EQ(AllocationsOf("10", press), AllocationsOf("200000", press));
 }
 
-INSTANTIATE_TEST_SUITE_P(, SideBySide, ::testing::Values(LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable),
+INSTANTIATE_TEST_SUITE_P(, SideBySide, ::testing::ValuesIn(testing::EveryLaneCode()),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <limits>
 
-#include "dynamics/euler_lanes.h"
+#include "dynamics/lanes/euler_lanes.h"
 
 namespace cordalia {
 namespace {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "dynamics/failure.h"
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "plot/plain_raster_canvas.h"
 #include "plot/raster_canvas.h"
@@ -77,17 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const cordalia::ParameterSheet sheet = SheetFrom(std::string(reinterpret_cast<const char*>(data + 2), size - 2));
     cordalia::PlainRasterCanvas plain(kCanvasPixels, kCanvasPixels);
     const std::vector<std::string> expected = Run(sheet, plain, column, row, plain.image);
-    for (const cordalia::LaneCode code :
-         {cordalia::LaneCode::Avx2, cordalia::LaneCode::Baseline, cordalia::LaneCode::Portable}) {
+    for (const cordalia::LaneCodeRow& lanes : cordalia::kLaneCodes) {
+        const cordalia::LaneCode code = lanes.code;
         if (!cordalia::LaneCodeRuns(code)) continue;
         cordalia::ForceLaneCode(code);
         cordalia::RasterCanvas fast(kCanvasPixels, kCanvasPixels);
         if (Run(sheet, fast, column, row, fast) != expected) std::abort();
-        for (int y = 0; y < kCanvasPixels; ++y) {
-            for (int x = 0; x < kCanvasPixels; ++x) {
-                if (fast.IsBlack(x, y) != plain.image.IsBlack(x, y)) std::abort();
-            }
-        }
+        if (!cordalia::SamePicture(fast, plain.image)) std::abort();
     }
     return 0;
 }

@@ -25,15 +25,6 @@ using testing::Picture;
 using testing::PortraitCase;
 using testing::RecordingCaption;
 
-bool SamePixels(const RasterCanvas& a, const RasterCanvas& b) {
-    for (int row = 0; row < a.Height(); ++row) {
-        for (int column = 0; column < a.Width(); ++column) {
-            if (a.IsBlack(column, row) != b.IsBlack(column, row)) return false;
-        }
-    }
-    return true;
-}
-
 class FastPathPortrait : public ::testing::TestWithParam<PortraitCase> {};
 
 TEST_P(FastPathPortrait, EqualsPlain) {
@@ -54,7 +45,7 @@ TEST_P(FastPathPortrait, EqualsPlain) {
         }
         EXPECT_EQ(caption.captions.back(), kRunCaption);
     }
-    EXPECT_TRUE(SamePixels(fast, plain.image)) << "fast:\n" << Picture(fast) << "plain:\n" << Picture(plain.image);
+    EXPECT_TRUE(SamePicture(fast, plain.image)) << "fast:\n" << Picture(fast) << "plain:\n" << Picture(plain.image);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FastPathPortrait, ::testing::ValuesIn(FastPathPortraits()),
@@ -94,9 +85,9 @@ TEST(FastPath, RandomChainsEqualThePlainPath) {
                 x = nx;
                 y = ny;
             }
-            ASSERT_TRUE(SamePixels(fast, plain)) << "chain " << chain << "\n"
-                                                 << Picture(fast) << "\n"
-                                                 << Picture(plain);
+            ASSERT_TRUE(SamePicture(fast, plain)) << "chain " << chain << "\n"
+                                                  << Picture(fast) << "\n"
+                                                  << Picture(plain);
         }
     }
 }

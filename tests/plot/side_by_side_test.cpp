@@ -15,12 +15,13 @@
 #include <vector>
 
 #include "dynamics/failure.h"
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/parameter_fields.h"
 #include "plot/plain_raster_canvas.h"
 #include "plot/raster_canvas.h"
 #include "plot/seeding.h"
 #include "plot/viewport.h"
+#include "tests/support/lane_codes.h"
 #include "tests/support/picture.h"
 #include "tests/support/portrait_cases.h"
 #include "tests/support/recording_canvas.h"
@@ -195,7 +196,8 @@ std::vector<SideBySideCase> AllCases() {
     std::vector<PortraitCase> portraits = FastPathPortraits();
     for (const PortraitCase& p : LanePortraits()) portraits.push_back(p);
     const std::vector<std::optional<Press>> gridThenPress = {std::nullopt, kPressNearTheCentre};
-    for (const LaneCode code : {LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable}) {
+    for (const LaneCodeRow& row : kLaneCodes) {
+        const LaneCode code = row.code;
         for (const PortraitCase& portrait : portraits) cases.push_back({code, portrait, 61, gridThenPress});
         // Canvases of the program's own sizes, at 1× and 2×, and an odd one.
         for (const int pixels : {533, 1066, 800, 437}) {
@@ -237,7 +239,8 @@ std::vector<SideBySideCase> PressCases() {
     // And presses over a finished grid run, on the default sheet.
     const PortraitCase overARun{"over_a_run", {{kStepLimitField, "3000"}}, std::nullopt};
     std::vector<SideBySideCase> cases;
-    for (const LaneCode code : {LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable}) {
+    for (const LaneCodeRow& row : kLaneCodes) {
+        const LaneCode code = row.code;
         cases.push_back({code, forwards, 61, {pressed}});
         cases.push_back({code, backwards, 61, {pressed}});
         cases.push_back({code, overARun, 61, {std::nullopt, kPressNearTheCentre, Press{-2.0f, 3.5f}}});
@@ -322,15 +325,15 @@ TEST_P(SideBySideCode, ClearsTheRunBefore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(, SideBySideCode, ::testing::Values(LaneCode::Avx2, LaneCode::Baseline, LaneCode::Portable),
+INSTANTIATE_TEST_SUITE_P(, SideBySideCode, ::testing::ValuesIn(testing::EveryLaneCode()),
                          [](const auto& info) { return std::string(NameOf(info.param)); });
 
 TEST(LaneCode, TheProcessorsBestUnlessForced) {
     EXPECT_TRUE(LaneCodeRuns(LaneCode::Portable));
     EXPECT_TRUE(LaneCodeRuns(ChosenLaneCode()));
-    for (const LaneCode code : {LaneCode::Avx2, LaneCode::Baseline}) {
-        if (LaneCodeRuns(code)) {
-            EXPECT_EQ(ChosenLaneCode(), code);
+    for (const LaneCodeRow& row : kLaneCodes) {
+        if (LaneCodeRuns(row.code)) {
+            EXPECT_EQ(ChosenLaneCode(), row.code);
             break;
         }
     }

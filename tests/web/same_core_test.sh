@@ -24,7 +24,8 @@ same() {
 }
 
 "$@" "$web" lanes >lanes-web.txt
-printf '%s\n' "portable runs" "baseline runs" "avx2 does not run" "chosen baseline" >lanes-expected.txt
+# In the order of the table of lane codes, the fastest first.
+printf '%s\n' "avx2 does not run" "baseline runs" "portable runs" "chosen baseline" >lanes-expected.txt
 same "lane codes in the page: portable and baseline, baseline chosen" lanes-expected.txt lanes-web.txt
 
 "$native" pictures pictures-native.bin >pictures-native.txt

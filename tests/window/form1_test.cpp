@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -58,14 +57,6 @@ public:
     std::vector<std::string> log;
     double density = 1.0;
 };
-
-bool SamePixels(const RasterCanvas& a, const RasterCanvas& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return false;
-    for (int row = 0; row < a.Height(); ++row) {
-        if (std::memcmp(a.Pixels() + row * a.Stride(), b.Pixels() + row * b.Stride(), a.Width()) != 0) return false;
-    }
-    return true;
-}
 
 struct Fixture : ::testing::Test {
     RecordingFrontEnd frontEnd;
@@ -148,7 +139,7 @@ TEST_F(Form1Handlers, APressIsReadInTheMappingThePreviousActionLeft) {
     sheet.SetText(kScaleField, "4");
     sheet.SetText(kCentreXField, "1");
     TracePressedPoint({sheet, expected, silent}, point.x, point.y);
-    EXPECT_TRUE(SamePixels(form.Picture1().Canvas(), expected));
+    EXPECT_TRUE(SamePicture(form.Picture1().Canvas(), expected));
 }
 
 // A press of each control, dispatched by its row's action as the front
@@ -187,9 +178,9 @@ TEST_P(ControlPress, FiresTheHandlerItsRowNames) {
             EXPECT_FALSE(twinEnd.log.empty());
         }
         EXPECT_EQ(pressedEnd.log, twinEnd.log) << layout->label1Index6Caption;
-        EXPECT_TRUE(SamePixels(pressed.Picture1().Canvas(), twin.Picture1().Canvas()));
+        EXPECT_TRUE(SamePicture(pressed.Picture1().Canvas(), twin.Picture1().Canvas()));
         if (!GetParam().handler) {
-            EXPECT_TRUE(SamePixels(pressed.Picture1().Canvas(), before));
+            EXPECT_TRUE(SamePicture(pressed.Picture1().Canvas(), before));
         }
     }
 }
@@ -270,7 +261,7 @@ TEST(Form1Load, DrawsTheAxesAtTheFrontEndsDensity) {
     RasterCanvas expected(656, 656);
     ParameterSheet sheet(",");
     ResetPlot(sheet, expected);
-    EXPECT_TRUE(SamePixels(form.Picture1().Canvas(), expected));
+    EXPECT_TRUE(SamePicture(form.Picture1().Canvas(), expected));
 }
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "dynamics/failure.h"
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/number_text.h"
 #include "dynamics/parameter_fields.h"
 #include "dynamics/parameter_sheet.h"
@@ -32,8 +32,6 @@
 namespace {
 
 using namespace cordalia;
-
-constexpr LaneCode kLaneCodes[] = {LaneCode::Portable, LaneCode::Baseline, LaneCode::Avx2};
 
 // The plot's sides in device pixels: the large layout's at 96 and at 144
 // dpi, the compact one's at 96 dpi.
@@ -91,7 +89,8 @@ int Pictures(const char* file) {
     for (const testing::PortraitCase& sheetCase : Sheets()) {
         ParameterSheet sheet;
         for (const auto& [field, text] : sheetCase.texts) sheet.SetText(field, text);
-        for (const LaneCode code : kLaneCodes) {
+        for (const LaneCodeRow& row : kLaneCodes) {
+            const LaneCode code = row.code;
             if (!LaneCodeRuns(code)) continue;
             ForceLaneCode(code);
             for (const int side : kCanvasSides) {
@@ -194,8 +193,8 @@ int Numbers() {
 }
 
 int Lanes() {
-    for (const LaneCode code : kLaneCodes) {
-        std::printf("%s %s\n", std::string(NameOf(code)).c_str(), LaneCodeRuns(code) ? "runs" : "does not run");
+    for (const LaneCodeRow& row : kLaneCodes) {
+        std::printf("%s %s\n", std::string(row.name).c_str(), LaneCodeRuns(row.code) ? "runs" : "does not run");
     }
     std::printf("chosen %s\n", std::string(NameOf(ChosenLaneCode())).c_str());
     return 0;

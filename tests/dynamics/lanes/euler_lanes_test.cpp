@@ -3,10 +3,11 @@
 // that a painter is shown with the point before it, and the steps taken,
 // bit for bit, for each code of the lanes and several numbers of lanes.
 
-#include "dynamics/euler_lanes.h"
+#include "dynamics/lanes/euler_lanes.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -15,9 +16,11 @@
 #include <vector>
 
 #include "dynamics/failure.h"
-#include "dynamics/lane_code.h"
+#include "dynamics/lanes/lane_code.h"
 #include "dynamics/parameter_fields.h"
+#include "plot/seeding.h"
 #include "tests/support/portrait_cases.h"
+#include "tests/support/recording_canvas.h"
 
 namespace cordalia {
 namespace {
@@ -77,7 +80,8 @@ template <int kPacks>
 std::int64_t RecordLanes(LaneCode code, const LaneSettings& s, std::span<const SeedOffsets> seeds, double width,
                          Record& record) {
     Recorder recorder(width, record);
-    return lanes::RunLanes<kPacks>(code, s, seeds, recorder);
+    return lanes::WithPackOf(
+        code, [&](auto pack) { return lanes::EulerLanes<decltype(pack), kPacks, Recorder>(s, seeds, recorder).Run(); });
 }
 
 struct Code {
@@ -121,23 +125,13 @@ const Sheet kSheets[] = {
     {"zero_escape_bound", {{kCentreXField, "-10"}}},
 };
 
+// The settings as a grid run reads them, from a canvas of its own.
 LaneSettings SettingsOf(const ParameterSheet& sheet) {
-    return {ReadCoefficients(sheet),
-            ReadDouble(sheet, kStepField),
-            ReadDouble(sheet, kCentreXField),
-            ReadDouble(sheet, kCentreYField),
-            ReadScale(sheet),
-            StepsUpToLimit(ReadDouble(sheet, kStepLimitField))};
+    testing::RecordingCanvas canvas;
+    return ReadLaneSettings(sheet, canvas);
 }
 
-std::vector<SeedOffsets> GridSeeds(const ParameterSheet& sheet) {
-    const float g = ReadScale(sheet) / 6.0f;
-    std::vector<SeedOffsets> seeds;
-    for (int j : {-1, 0, 1}) {
-        for (int i : {-1, 0, 1}) seeds.push_back({g * static_cast<float>(i), g * static_cast<float>(j)});
-    }
-    return seeds;
-}
+std::array<SeedOffsets, 9> GridSeeds(const ParameterSheet& sheet) { return cordalia::GridSeeds(ReadScale(sheet)); }
 
 // One trace after another with EulerSteps, shown what the lanes show: a
 // point that passes the escape test outside the calm box of the last point
@@ -211,7 +205,7 @@ TEST_P(Lanes, AsAlone) {
     const LanesCase& c = GetParam();
     ParameterSheet sheet;
     for (const auto& [field, text] : c.sheet.texts) sheet.SetText(field, text);
-    const std::vector<SeedOffsets> seeds = GridSeeds(sheet);
+    const std::array<SeedOffsets, 9> seeds = GridSeeds(sheet);
     Record lanes;
     lanes.steps = c.code.Run(SettingsOf(sheet), seeds, c.width, lanes);
     ExpectSame(lanes, OneAfterAnother(sheet, seeds, c.width));

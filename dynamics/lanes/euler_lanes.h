@@ -12,23 +12,14 @@
 #include <utility>
 
 #include "dynamics/euler_steps.h"
-#include "dynamics/lane_code.h"
-#include "dynamics/lane_pack.h"
+#include "dynamics/lanes/lane_code.h"
+#include "dynamics/lanes/lane_pack.h"
+#include "dynamics/lanes/lane_settings.h"
 #include "dynamics/ordered_search.h"
 #include "dynamics/polynomial_field.h"
 #include "dynamics/trajectory_tracer.h"
 
 namespace cordalia {
-
-// What every trace of one action reads from the sheet and the canvas. The
-// sheet cannot change while a handler runs, so each trace would read the
-// same.
-struct LaneSettings {
-    FieldCoefficients coefficients;
-    double h, cx, cy;
-    float scale;         // as the canvas reports it back
-    std::int64_t steps;  // StepsUpToLimit of the step limit
-};
 
 // A closed box of plane points, one range per coordinate.
 struct PlaneBox {
@@ -284,56 +275,39 @@ private:
     std::int64_t begin_[kLanes], end_[kLanes];  // a trace's steps are those before end_
 };
 
-// The entry function of each code, written once for the program, the
-// benchmark and the tests alike: kPacks packs of the code's pack, with
-// everything the lanes run inlined into it and compiled for the code's
-// processor (dynamics/lane_build.h).
-template <int kPacks, LanePainter Painter>
-struct LaneEntries {
-    CORDALIA_LANE_ENTRY static std::int64_t Portable(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
-                                                     Painter& painter) {
-        return EulerLanes<ArrayPack, kPacks, Painter>(settings, seeds, painter).Run();
-    }
-#if defined(CORDALIA_LANES_VECTOR)
-    CORDALIA_LANE_ENTRY static std::int64_t Baseline(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
-                                                     Painter& painter) {
-        return EulerLanes<VectorPack<2>, kPacks, Painter>(settings, seeds, painter).Run();
-    }
-#endif
-#if defined(CORDALIA_LANES_AVX2)
-    CORDALIA_LANE_ENTRY_AVX2 static std::int64_t Avx2(const LaneSettings& settings, std::span<const SeedOffsets> seeds,
-                                                      Painter& painter) {
-        return EulerLanes<VectorPack<4>, kPacks, Painter>(settings, seeds, painter).Run();
-    }
-#endif
-};
-
-// Steps the traces in kPacks packs of code's lanes (a code that runs here)
-// and returns the steps taken, counted as EulerSteps::Run counts them.
-template <int kPacks, LanePainter Painter>
-std::int64_t RunLanes(LaneCode code, const LaneSettings& settings, std::span<const SeedOffsets> seeds,
-                      Painter& painter) {
-    switch (code) {
-#if defined(CORDALIA_LANES_AVX2)
-    case LaneCode::Avx2: return LaneEntries<kPacks, Painter>::Avx2(settings, seeds, painter);
-#endif
-#if defined(CORDALIA_LANES_VECTOR)
-    case LaneCode::Baseline: return LaneEntries<kPacks, Painter>::Baseline(settings, seeds, painter);
-#endif
-    default: return LaneEntries<kPacks, Painter>::Portable(settings, seeds, painter);
-    }
+// The entry function of each code: body called with the code's pack, and
+// everything it runs inlined into the entry and compiled for the code's
+// processor (dynamics/lanes/lane_build.h).
+template <typename Body>
+CORDALIA_LANE_ENTRY decltype(auto) EnterPortable(Body& body) {
+    return body(ArrayPack{});
 }
+#if defined(CORDALIA_LANES_VECTOR)
+template <typename Body>
+CORDALIA_LANE_ENTRY decltype(auto) EnterBaseline(Body& body) {
+    return body(VectorPack<2>{});
+}
+#endif
+#if defined(CORDALIA_LANES_AVX2)
+template <typename Body>
+CORDALIA_LANE_ENTRY_AVX2 decltype(auto) EnterAvx2(Body& body) {
+    return body(VectorPack<4>{});
+}
+#endif
 
-// Lanes in a pack of code.
-constexpr int PackWidth(LaneCode code) {
+// The one place that turns a code (one that runs here) into its pack: body
+// is called with a pack of the code's kind, inside the code's entry. The
+// codes themselves are listed once, in kLaneCodes (dynamics/lanes/lane_code.h).
+template <typename Body>
+decltype(auto) WithPackOf(LaneCode code, Body&& body) {
     switch (code) {
 #if defined(CORDALIA_LANES_AVX2)
-    case LaneCode::Avx2: return VectorPack<4>::kWidth;
+    case LaneCode::Avx2: return EnterAvx2(body);
 #endif
 #if defined(CORDALIA_LANES_VECTOR)
-    case LaneCode::Baseline: return VectorPack<2>::kWidth;
+    case LaneCode::Baseline: return EnterBaseline(body);
 #endif
-    default: return ArrayPack::kWidth;
+    default: return EnterPortable(body);
     }
 }
 
@@ -343,14 +317,20 @@ constexpr int PackWidth(LaneCode code) {
 // program steps them, in code's lanes: two packs, enough independent chains
 // of operations to keep the processor's arithmetic busy and few enough that
 // a grid run's eighteen traces seldom leave lanes idle; one pack when the
-// traces fit in it, as a press's two do.
+// traces fit in it, as a press's two do. Each count of packs has an entry
+// of its own, the code it was measured with. Returns the steps taken,
+// counted as EulerSteps::Run counts them.
 template <LanePainter Painter>
 std::int64_t StepSideBySide(LaneCode code, const LaneSettings& settings, std::span<const SeedOffsets> seeds,
                             Painter& painter) {
-    if (2 * seeds.size() <= static_cast<std::size_t>(lanes::PackWidth(code))) {
-        return lanes::RunLanes<1>(code, settings, seeds, painter);
+    const int width = lanes::WithPackOf(code, [](auto pack) { return decltype(pack)::kWidth; });
+    if (2 * seeds.size() <= static_cast<std::size_t>(width)) {
+        return lanes::WithPackOf(code, [&](auto pack) {
+            return lanes::EulerLanes<decltype(pack), 1, Painter>(settings, seeds, painter).Run();
+        });
     }
-    return lanes::RunLanes<2>(code, settings, seeds, painter);
+    return lanes::WithPackOf(
+        code, [&](auto pack) { return lanes::EulerLanes<decltype(pack), 2, Painter>(settings, seeds, painter).Run(); });
 }
 
 }  // namespace cordalia

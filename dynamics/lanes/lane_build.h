@@ -16,19 +16,28 @@
 #endif
 #endif
 
+namespace cordalia {
+#if defined(CORDALIA_LANES_VECTOR)
+inline constexpr bool kBuildsVectorLanes = true;
+#else
+inline constexpr bool kBuildsVectorLanes = false;
+#endif
+#if defined(CORDALIA_LANES_AVX2)
+inline constexpr bool kBuildsAvx2Lanes = true;
+#else
+inline constexpr bool kBuildsAvx2Lanes = false;
+#endif
+}  // namespace cordalia
+
 // Everything the lanes run is inlined (CORDALIA_LANE_INLINE, and flatten
 // for the rest) into one entry function per code, so that it is compiled
 // for that entry's processor: the AVX2 entry for AVX2, which has no fused
-// multiply-add (that is another instruction set, never enabled here). The
-// one exception, CORDALIA_LANE_OUT_OF_LINE, is the portable pack's field,
-// built for the baseline like its entry, whose arrays pass by reference.
+// multiply-add (that is another instruction set, never enabled here).
 #if defined(__GNUC__)
 #define CORDALIA_LANE_INLINE [[gnu::always_inline]] inline
-#define CORDALIA_LANE_OUT_OF_LINE [[gnu::noinline]] inline
 #define CORDALIA_LANE_ENTRY [[gnu::flatten]]
 #define CORDALIA_LANE_ENTRY_AVX2 [[gnu::flatten, gnu::target("avx2")]]
 #else
 #define CORDALIA_LANE_INLINE inline
-#define CORDALIA_LANE_OUT_OF_LINE inline
 #define CORDALIA_LANE_ENTRY
 #endif

@@ -4,7 +4,7 @@
 #include <concepts>
 #include <cstring>
 
-#include "dynamics/lane_build.h"
+#include "dynamics/lanes/lane_build.h"
 #include "dynamics/polynomial_field.h"
 
 #if defined(__SSE2__)
@@ -96,17 +96,6 @@ private:
         return {bits};
     }
 };
-
-// The portable lanes' field, out of line: inlined, its arrays do not fit
-// the registers and the entry spills them at every step. Taking the packs
-// by reference spares a copy of each per call (two on Windows, whose
-// calling convention passes such a struct through a pointer to a copy).
-// Found before the field's template, which every other pack inlines.
-CORDALIA_LANE_OUT_OF_LINE FieldValueOf<ArrayPack::Value> EvaluateField(const FieldTerms<ArrayPack::Value>& c,
-                                                                       const ArrayPack::Value& x,
-                                                                       const ArrayPack::Value& y) {
-    return cordalia::EvaluateField<ArrayPack::Value>(c, x, y);
-}
 
 #if defined(CORDALIA_LANES_VECTOR)
 
