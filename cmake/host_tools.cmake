@@ -17,9 +17,9 @@ set(CORDALIA_HOST_BUILD_JOBS 2 CACHE STRING "Parallel jobs of the native build o
 set(CORDALIA_HOST_DIR "${CMAKE_BINARY_DIR}/host")
 set(CORDALIA_HOST_ICON "${CORDALIA_HOST_DIR}/identity/cordalia.ico")
 set(CORDALIA_HOST_INSTALLATION_ICON "${CORDALIA_HOST_DIR}/identity/cordalia-instalacion.ico")
-set(CORDALIA_HOST_CORE_PROBE "${CORDALIA_HOST_DIR}/tests/windows/core_probe")
-set(CORDALIA_HOST_REFERENCE_CANVAS "${CORDALIA_HOST_DIR}/tests/windows/reference_canvas")
-set(CORDALIA_HOST_NUMBER_SWEEP "${CORDALIA_HOST_DIR}/tests/web/number_sweep")
+set(CORDALIA_HOST_CORE_PROBE "${CORDALIA_HOST_DIR}/tests/window/win32/core_probe")
+set(CORDALIA_HOST_REFERENCE_CANVAS "${CORDALIA_HOST_DIR}/tests/window/win32/reference_canvas")
+set(CORDALIA_HOST_NUMBER_SWEEP "${CORDALIA_HOST_DIR}/tests/window/web/number_sweep")
 
 ExternalProject_Add(cordalia_host_tools
     SOURCE_DIR "${PROJECT_SOURCE_DIR}"

@@ -28,5 +28,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 
 # Tests run the .exe files through wine, in the wine prefix the build
-# makes for them (tests/windows/CMakeLists.txt).
+# makes for them (tests/window/win32/CMakeLists.txt).
 set(CMAKE_CROSSCOMPILING_EMULATOR "${CMAKE_CURRENT_LIST_DIR}/wine-run")

@@ -2,7 +2,7 @@
 # Tests of a cross build for Windows run the .exe files under wine, through
 # the toolchain's emulator (cmake/wine-run), in wine prefixes that the
 # fixture wine_prefix makes before the first of them runs
-# (tests/windows/make_wine_prefix.sh): it takes longer than any one test
+# (tests/window/win32/make_wine_prefix.sh): it takes longer than any one test
 # should wait.
 #
 # Two prefixes: the programs' windows need a wineserver started with their

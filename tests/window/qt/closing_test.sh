@@ -9,7 +9,7 @@ set -euo pipefail
 
 program=$1
 close_window=$2
-source "$(dirname "$0")/../support/real_display.sh"
+source "$(dirname "$0")/../../support/real_display.sh"
 require_tools Xvfb xdotool
 # The program itself runs inside the subshell below, which writes its pid.
 also_on_exit='[ -s "$work/pid" ] && kill "$(cat "$work/pid")" 2>/dev/null'

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/window/support/colour_schemes.h"
+#include "tests/window/qt/support/colour_schemes.h"
 
 #include <QApplication>
 #include <QStyleFactory>

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 program=$1
-source "$(dirname "$0")/../support/real_display.sh"
+source "$(dirname "$0")/../../support/real_display.sh"
 require_tools Xvfb xdotool
 
 start_virtual_display 800x600

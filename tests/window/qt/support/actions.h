@@ -4,8 +4,8 @@
 #include <QMetaType>
 #include <QPoint>
 
-#include "tests/window/support/reference_plot.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/reference_plot.h"
+#include "tests/window/qt/support/shown_form.h"
 
 namespace cordalia::testing {
 

@@ -17,7 +17,7 @@
 #     closes with Enter and the field is focused with its text selected;
 #   - Tab and Shift+Tab move the focus round the window's order;
 #   - Alt+F4 ends the program with status 0.
-#   window_check.sh <program.exe> <window_inspector.exe> <reference_canvas> <dpi> <wine prefix> [<screen size>]
+#   win32_window_check.sh <program.exe> <window_inspector.exe> <reference_canvas> <dpi> <wine prefix> [<screen size>]
 # On a screen too small for the window, the window keeps its size and its
 # top-left corner stays on the screen.
 set -euo pipefail

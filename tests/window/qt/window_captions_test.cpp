@@ -10,8 +10,8 @@
 
 #include "dynamics/parameter_fields.h"
 #include "dynamics/trajectory_tracer.h"
-#include "tests/window/support/actions.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/actions.h"
+#include "tests/window/qt/support/shown_form.h"
 
 using namespace cordalia;
 using namespace cordalia::testing;

@@ -5,9 +5,9 @@
 
 #include "dynamics/parameter_fields.h"
 #include "dynamics/trajectory_tracer.h"
-#include "tests/window/support/actions.h"
-#include "tests/window/support/reference_plot.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/actions.h"
+#include "tests/window/qt/support/reference_plot.h"
+#include "tests/window/qt/support/shown_form.h"
 
 using namespace cordalia;
 using namespace cordalia::testing;

@@ -7,7 +7,7 @@
 # Usage: lone_x_client_test.sh <program>...
 set -euo pipefail
 
-source "$(dirname "$0")/../support/real_display.sh"
+source "$(dirname "$0")/../../support/real_display.sh"
 require_tools Xvfb
 start_virtual_display 1024x768
 

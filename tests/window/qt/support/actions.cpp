@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/window/support/actions.h"
+#include "tests/window/qt/support/actions.h"
 
 #include <QTest>
 

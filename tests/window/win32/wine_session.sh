@@ -7,7 +7,7 @@
 # stops that wineserver, with every program of the session, on exit. The
 # tests that use one prefix must run one at a time: a wineserver left from
 # another display would refuse this one's windows.
-source "$(dirname "${BASH_SOURCE[0]}")/../support/real_display.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/real_display.sh"
 require_tools Xvfb xdotool import convert compare wine wineserver
 
 start_wine_session() {

@@ -13,9 +13,9 @@
 #include <optional>
 
 #include "plot/device_pixels.h"
-#include "tests/window/support/actions.h"
-#include "tests/window/support/reference_plot.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/actions.h"
+#include "tests/window/qt/support/reference_plot.h"
+#include "tests/window/qt/support/shown_form.h"
 
 using namespace cordalia;
 using namespace cordalia::testing;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/window/support/reference_plot.h"
+#include "tests/window/qt/support/reference_plot.h"
 
 #include <QLocale>
 

@@ -8,8 +8,8 @@
 #include <QTest>
 
 #include "dynamics/parameter_fields.h"
-#include "tests/window/support/reference_plot.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/reference_plot.h"
+#include "tests/window/qt/support/shown_form.h"
 
 using namespace cordalia;
 using namespace cordalia::testing;

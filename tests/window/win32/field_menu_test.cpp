@@ -201,7 +201,7 @@ TEST_F(FieldMenu, CutCopyPasteDeleteAndSelectAllActOnTheField) {
 }
 
 // Every text of the bad-input table that the Qt build's fields keep as
-// pasted (tests/window/window_bad_input_test.cpp), pasted here over the
+// pasted (tests/window/qt/window_bad_input_test.cpp), pasted here over the
 // field's text from the menu and with Control+V, as another Windows program
 // puts it on the clipboard, with CR LF: the field holds it as pasted, with
 // its line breaks, which is what Form1 reads.

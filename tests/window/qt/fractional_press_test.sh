@@ -13,7 +13,7 @@ set -euo pipefail
 program=$1
 reference=$2
 scale=$3
-source "$(dirname "$0")/../support/real_display.sh"
+source "$(dirname "$0")/../../support/real_display.sh"
 require_tools Xvfb xdotool import convert compare identify
 
 device() { awk -v n="$1" -v s="$scale" 'BEGIN { printf "%d", n * s + 0.5 }'; }

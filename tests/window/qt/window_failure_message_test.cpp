@@ -15,7 +15,7 @@
 
 #include "dynamics/failure.h"
 #include "dynamics/parameter_fields.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/shown_form.h"
 #include "window/captions.h"
 #include "window/qt/failure_reporter.h"
 #include "window/qt/qt_text.h"

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "tests/window/support/reference_plot.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/reference_plot.h"
+#include "tests/window/qt/support/shown_form.h"
 
 using namespace cordalia;
 using namespace cordalia::testing;

@@ -12,7 +12,7 @@ set -euo pipefail
 program=$1
 reference=$2
 scale=${3:-1}
-source "$(dirname "$0")/../support/real_display.sh"
+source "$(dirname "$0")/../../support/real_display.sh"
 require_tools Xvfb xdotool import convert compare identify
 
 # Device pixels for a length in the window's own pixels, rounded to nearest.

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/shown_form.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -9,8 +9,8 @@
 #include <algorithm>
 #include <map>
 
-#include "tests/window/support/actions.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/actions.h"
+#include "tests/window/qt/support/shown_form.h"
 #include "window/captions.h"
 
 using namespace cordalia;

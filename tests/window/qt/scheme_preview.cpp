@@ -3,8 +3,8 @@
 //   scheme_preview <1024|800> <default|dark>
 #include <QApplication>
 
-#include "tests/window/support/colour_schemes.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/colour_schemes.h"
+#include "tests/window/qt/support/shown_form.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -10,9 +10,9 @@
 #include "dynamics/parameter_fields.h"
 #include "dynamics/trajectory_tracer.h"
 #include "tests/support/bad_texts.h"
-#include "tests/window/support/actions.h"
-#include "tests/window/support/reference_plot.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/actions.h"
+#include "tests/window/qt/support/reference_plot.h"
+#include "tests/window/qt/support/shown_form.h"
 
 using namespace cordalia;
 using namespace cordalia::testing;
@@ -252,7 +252,7 @@ void WindowBadInputTest::aPastedTextIsKeptAsPasted_data() {
 
 // Pasted over the scale's text, each reaches Form1 as it was pasted, line
 // breaks and all, and is reported as what it is, as the Win32 fields keep
-// it (tests/windows/field_menu_test.cpp).
+// it (tests/window/win32/field_menu_test.cpp).
 void WindowBadInputTest::aPastedTextIsKeptAsPasted() {
     QFETCH(QString, text);
     Scene scene;

@@ -7,9 +7,9 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "tests/window/support/actions.h"
-#include "tests/window/support/colour_schemes.h"
-#include "tests/window/support/shown_form.h"
+#include "tests/window/qt/support/actions.h"
+#include "tests/window/qt/support/colour_schemes.h"
+#include "tests/window/qt/support/shown_form.h"
 #include "window/qt/qt_colours.h"
 
 using namespace cordalia;
