@@ -6,22 +6,12 @@
 # The portable and the baseline lanes must run in the page; AVX2 cannot.
 #   same_core_test.sh <native core_probe> <core_probe.js> <emulator...>
 set -euo pipefail
+source "$(dirname "$0")/../../support/same_files.sh"
 native=$1 web=$2
 shift 2
 rm -rf same_core
 mkdir same_core
 cd same_core
-
-failed=0
-same() {
-    if cmp -s "$2" "$3"; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1"
-        diff "$2" "$3" | head -20 || true
-        failed=1
-    fi
-}
 
 "$@" "$web" lanes >lanes-web.txt
 # In the order of the table of lane codes, the fastest first.

@@ -5,6 +5,7 @@
 # readings, and which lane codes run and which one is chosen.
 #   same_core_test.sh <native core_probe> <core_probe.exe> <emulator...>
 set -euo pipefail
+source "$(dirname "$0")/../../support/same_files.sh"
 native=$1 windows=$2
 shift 2
 emulator=("$@")
@@ -15,17 +16,6 @@ cd "$work"
 
 # A Windows program writes its line ends as CR LF.
 under_wine() { "${emulator[@]}" "$windows" "$@" | tr -d '\r'; }
-
-failed=0
-same() {
-    if cmp -s "$2" "$3"; then
-        echo "ok   $1"
-    else
-        echo "FAIL $1"
-        diff "$2" "$3" | head -20 || true
-        failed=1
-    fi
-}
 
 "$native" lanes >lanes-native.txt
 under_wine lanes >lanes-windows.txt
