@@ -118,6 +118,22 @@ await withPage({ site: args.site, program, scale, label: `${program} at ${scale}
     const back = await evaluate('document.activeElement.id');
     checks.check('Shift+Tab goes back round it', back === 'Text25', back);
 
+    // No button is a default or a cancel button: Enter, on either key, and
+    // Escape in a field run nothing, typed as a keyboard types them.
+    await evaluate(`document.getElementById('Text6').focus()`);
+    const handledBefore = await s.handled();
+    for (const [key, code, text] of [['Enter', 'Enter', '\r'], ['Enter', 'NumpadEnter', '\r'], ['Escape', 'Escape', '']]) {
+        const keyCode = key === 'Enter' ? 13 : 27;
+        await page('Input.dispatchKeyEvent', { type: 'keyDown', key, code, windowsVirtualKeyCode: keyCode, text });
+        await page('Input.dispatchKeyEvent', { type: 'keyUp', key, code, windowsVirtualKeyCode: keyCode });
+    }
+    await s.sleep(300);
+    await s.frames();
+    const afterKeys = await evaluate(`({ id: document.activeElement.id, value: document.activeElement.value,
+        handled: window.cordaliaHandled, boxOpen: document.getElementById('failure').open })`);
+    checks.check('Enter and Escape in a field run nothing', afterKeys.id === 'Text6' && afterKeys.value === '0' &&
+        afterKeys.handled === handledBefore && !afterKeys.boxOpen, JSON.stringify(afterKeys));
+
     // With the network cut, the page goes on as before.
     await page('Network.emulateNetworkConditions', { offline: true, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     const before = await s.handled();
