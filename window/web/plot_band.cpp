@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "window/web/plot_band.h"
 
+#include <bit>
 #include <cstring>
+
+#include <wasm_simd128.h>
 
 namespace cordalia::web {
 namespace {
@@ -10,20 +13,30 @@ namespace {
 // naming each pixel.
 constexpr int kSparseShare = 16;
 
-// Eight bytes at a time: the C library's memcmp of a web build compares
-// byte by byte, and most of the picture is as it was.
+// Sixty-four bytes at a time in SIMD128: the C library's memcmp of a web
+// build compares byte by byte, and most of the picture is as it was.
 bool Same(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) {
     std::size_t at = 0;
-    for (; at + 8 <= count; at += 8) {
-        std::uint64_t x, y;
-        std::memcpy(&x, a + at, 8);
-        std::memcpy(&y, b + at, 8);
-        if (x != y) return false;
+    for (; at + 64 <= count; at += 64) {
+        const v128_t differ = wasm_v128_or(
+            wasm_v128_or(wasm_v128_xor(wasm_v128_load(a + at), wasm_v128_load(b + at)),
+                         wasm_v128_xor(wasm_v128_load(a + at + 16), wasm_v128_load(b + at + 16))),
+            wasm_v128_or(wasm_v128_xor(wasm_v128_load(a + at + 32), wasm_v128_load(b + at + 32)),
+                         wasm_v128_xor(wasm_v128_load(a + at + 48), wasm_v128_load(b + at + 48))));
+        if (wasm_v128_any_true(differ)) return false;
+    }
+    for (; at + 16 <= count; at += 16) {
+        if (wasm_v128_any_true(wasm_v128_xor(wasm_v128_load(a + at), wasm_v128_load(b + at)))) return false;
     }
     for (; at < count; ++at) {
         if (a[at] != b[at]) return false;
     }
     return true;
+}
+
+// Bit i set where the sixteen bytes from a and b differ at i.
+unsigned Differing16(const std::uint8_t* a, const std::uint8_t* b) {
+    return wasm_i8x16_bitmask(wasm_i8x16_ne(wasm_v128_load(a), wasm_v128_load(b)));
 }
 
 }  // namespace
@@ -51,15 +64,18 @@ const PlotChange& ShownPlot::Update(const RasterCanvas& canvas) {
         if (first < 0) first = row;
         last = row;
         if (change.pixels.size() > most) continue;  // rows whole, below
-        // Eight pixels at a time here too: most of a changed row is as it was.
+        // Sixteen pixels at a time here too: most of a changed row is as it was.
         const std::uint32_t rowStart = static_cast<std::uint32_t>(row) * static_cast<std::uint32_t>(width);
-        for (int column = 0; column < width; column += 8) {
-            const int end = column + 8 < width ? column + 8 : width;
-            if (Same(now + column, shown + column, static_cast<std::size_t>(end - column))) continue;
-            for (int c = column; c < end; ++c) {
-                if (now[c] != shown[c])
-                    change.pixels.push_back((rowStart + static_cast<std::uint32_t>(c)) << 8 | now[c]);
+        int column = 0;
+        for (; column + 16 <= width; column += 16) {
+            for (unsigned bits = Differing16(now + column, shown + column); bits != 0; bits &= bits - 1) {
+                const int c = column + std::countr_zero(bits);
+                change.pixels.push_back((rowStart + static_cast<std::uint32_t>(c)) << 8 | now[c]);
             }
+        }
+        for (; column < width; ++column) {
+            if (now[column] != shown[column])
+                change.pixels.push_back((rowStart + static_cast<std::uint32_t>(column)) << 8 | now[column]);
         }
     }
     if (change.pixels.size() > most) {
