@@ -3,7 +3,6 @@
 
 #include <bit>
 #include <cstring>
-
 #include <wasm_simd128.h>
 
 namespace cordalia::web {
@@ -18,11 +17,11 @@ constexpr int kSparseShare = 16;
 bool Same(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) {
     std::size_t at = 0;
     for (; at + 64 <= count; at += 64) {
-        const v128_t differ = wasm_v128_or(
-            wasm_v128_or(wasm_v128_xor(wasm_v128_load(a + at), wasm_v128_load(b + at)),
-                         wasm_v128_xor(wasm_v128_load(a + at + 16), wasm_v128_load(b + at + 16))),
-            wasm_v128_or(wasm_v128_xor(wasm_v128_load(a + at + 32), wasm_v128_load(b + at + 32)),
-                         wasm_v128_xor(wasm_v128_load(a + at + 48), wasm_v128_load(b + at + 48))));
+        const v128_t differ =
+            wasm_v128_or(wasm_v128_or(wasm_v128_xor(wasm_v128_load(a + at), wasm_v128_load(b + at)),
+                                      wasm_v128_xor(wasm_v128_load(a + at + 16), wasm_v128_load(b + at + 16))),
+                         wasm_v128_or(wasm_v128_xor(wasm_v128_load(a + at + 32), wasm_v128_load(b + at + 32)),
+                                      wasm_v128_xor(wasm_v128_load(a + at + 48), wasm_v128_load(b + at + 48))));
         if (wasm_v128_any_true(differ)) return false;
     }
     for (; at + 16 <= count; at += 16) {
