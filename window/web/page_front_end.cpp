@@ -25,15 +25,13 @@ void PageFrontEnd::FocusField(FieldId field) { PostFocus(fieldNames_[FieldIndex(
 
 void PageFrontEnd::RepaintPlot() {
     const double started = emscripten_get_now();
-    const PlotChange& change = shown_.Update(form_.Picture1().Canvas());
-    if (!change.Empty()) PostPlot(change);
     ShowPicture();
     showingMs_ += emscripten_get_now() - started;
 }
 
-void PageFrontEnd::ShowPicture() const {
+void PageFrontEnd::ShowPicture() {
     const PlotSurface& plot = form_.Picture1();
-    PostPicture(density_, plot.DeviceSize(density_), plot.PictureAt(density_));
+    ShowPlot(shown_.Update(plot.Canvas()), density_, plot.DeviceSize(density_), plot.PictureAt(density_));
 }
 
 double PageFrontEnd::TakeShowingMs() {

@@ -28,8 +28,8 @@ public:
     void SetDensity(double density) { density_ = density; }
 
     Form1& Window() { return form_; }
-    // The time the handlers spent making and sending the plot's changed
-    // rows since this was last asked: the page's benchmark tells the
+    // The time the handlers spent bringing the page's canvas up to date
+    // since this was last asked: the page's benchmark tells the
     // handler's own time from the cost of showing its picture.
     double TakeShowingMs();
 
@@ -41,9 +41,9 @@ public:
     void ShowFailure(std::string_view message) override;
     void FocusField(FieldId field) override;
     void RepaintPlot() override;
-    // How the page shows the present canvas at the present density: after
-    // each handler, and when the screen's density has changed.
-    void ShowPicture() const;
+    // The present canvas shown at the present density: after each handler,
+    // and when the screen's density has changed.
+    void ShowPicture();
     double PlotDensity() const override { return density_; }
 
 private:

@@ -8,30 +8,25 @@
 EM_JS(void, cordalia_post_text, (const char* kind, const char* name, const char* text),
       { postMessage({kind : UTF8ToString(kind), name : UTF8ToString(name), text : UTF8ToString(text)}); });
 
-// The change is copied out of the module's memory and handed over, not
-// copied again.
-EM_JS(void, cordalia_post_plot,
-      (int width, int height, const unsigned* pixels, int count, int top, int rows, const unsigned char* rgba), {
-          const changed = HEAPU32.slice(pixels >> 2, (pixels >> 2) + count);
-          const band = HEAPU8.slice(rgba, rgba + width * rows * 4);
-          postMessage({kind : "plot", width, height, pixels : changed, top, rows, band : band.buffer},
-                      [ changed.buffer, band.buffer ]);
-      });
-
-EM_JS(void, cordalia_post_picture,
-      (double density, int squareWidth, int squareHeight, int oneToOne, int fillWhite, double scale, int width,
-       int height, int smooth),
+// The RGBA is read where it lies in the module's memory, and the boxes
+// before anything can move it.
+EM_JS(void, cordalia_show_plot,
+      (int width, int height, const unsigned* rgba, const int* boxes, int count, double density, int squareWidth,
+       int squareHeight, int oneToOne, int fillWhite, double scale, int pictureWidth, int pictureHeight, int smooth),
       {
-          postMessage({
-              kind : "picture",
+          const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+          const changed = [];
+          for (let i = 0; i < count; i++)
+              changed.push(Array.from(HEAP32.subarray((boxes >> 2) + 4 * i, (boxes >> 2) + 4 * i + 4)));
+          showPlot(image, changed, {
               density,
               squareWidth,
               squareHeight,
               oneToOne : !!oneToOne,
               fillWhite : !!fillWhite,
               scale,
-              width,
-              height,
+              width : pictureWidth,
+              height : pictureHeight,
               smooth : !!smooth
           });
       });
@@ -46,14 +41,11 @@ void PostFailure(std::string_view message) { cordalia_post_text("failure", "", s
 
 void PostFocus(std::string_view field) { cordalia_post_text("focus", std::string(field).c_str(), ""); }
 
-void PostPlot(const PlotChange& change) {
-    cordalia_post_plot(change.width, change.height, change.pixels.data(), static_cast<int>(change.pixels.size()),
-                       change.top, change.rows, change.rgba);
-}
-
-void PostPicture(double density, PlotSize square, const PlotPicture& picture) {
-    cordalia_post_picture(density, square.width, square.height, picture.oneToOne, picture.fillWhite, picture.scale,
-                          picture.width, picture.height, picture.smooth);
+void ShowPlot(const PlotChange& change, double density, PlotSize square, const PlotPicture& picture) {
+    static_assert(sizeof(PlotBox) == 4 * sizeof(int));
+    cordalia_show_plot(change.width, change.height, change.rgba, reinterpret_cast<const int*>(change.boxes.data()),
+                       static_cast<int>(change.boxes.size()), density, square.width, square.height, picture.oneToOne,
+                       picture.fillWhite, picture.scale, picture.width, picture.height, picture.smooth);
 }
 
 }  // namespace cordalia::web

@@ -13,10 +13,11 @@ namespace cordalia::web {
 void PostCaption(std::string_view control, std::string_view caption);
 void PostFailure(std::string_view message);
 void PostFocus(std::string_view field);
-// What changed in the plot's canvas.
-void PostPlot(const PlotChange& change);
-// How the page shows the canvas on a screen of that density: the plot's
-// square there in device pixels, and the canvas on it (PlotSurface).
-void PostPicture(double density, PlotSize square, const PlotPicture& picture);
+// The plot's canvas as the change has it, shown on a screen of that
+// density: the plot's square there in device pixels, and the canvas on it
+// (PlotSurface). The worker draws it (site/plot_drawing.js) on the page's
+// canvas, handed over to it, before it goes on: no pixel crosses between
+// threads, and the page hears only the square's size.
+void ShowPlot(const PlotChange& change, double density, PlotSize square, const PlotPicture& picture);
 
 }  // namespace cordalia::web

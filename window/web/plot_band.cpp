@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "window/web/plot_band.h"
 
+#include <algorithm>
 #include <bit>
-#include <cstring>
 #include <wasm_simd128.h>
 
 namespace cordalia::web {
 namespace {
 
-// Past this share of the canvas, sending the rows whole costs less than
-// naming each pixel.
-constexpr int kSparseShare = 16;
+// Rows to a box: a curve leaves most of the rows of a taller box alone,
+// and each box costs the page's canvas a call.
+constexpr int kStripRows = 32;
+
+constexpr std::uint32_t Rgba(std::uint8_t grey) { return 0xFF000000u | grey * 0x010101u; }
 
 // Sixty-four bytes at a time in SIMD128: the C library's memcmp of a web
 // build compares byte by byte, and most of the picture is as it was.
@@ -33,75 +35,70 @@ bool Same(const std::uint8_t* a, const std::uint8_t* b, std::size_t count) {
     return true;
 }
 
-// Bit i set where the sixteen bytes from a and b differ at i.
-unsigned Differing16(const std::uint8_t* a, const std::uint8_t* b) {
-    return wasm_i8x16_bitmask(wasm_i8x16_ne(wasm_v128_load(a), wasm_v128_load(b)));
+// Sixteen greys taken as shown, and as the RGBA words a canvas takes: each
+// grey spread to red, green and blue (swizzle indices past 15 give 0),
+// under an opaque alpha.
+void Take16(const std::uint8_t* from, std::uint8_t* grey, std::uint32_t* rgba) {
+    const v128_t now = wasm_v128_load(from);
+    wasm_v128_store(grey, now);
+    const v128_t alpha = wasm_u32x4_splat(0xFF000000u);
+    wasm_v128_store(rgba, wasm_v128_or(alpha, wasm_i8x16_swizzle(now, wasm_i8x16_const(0, 0, 0, -1, 1, 1, 1, -1, 2, 2,
+                                                                                       2, -1, 3, 3, 3, -1))));
+    wasm_v128_store(rgba + 4, wasm_v128_or(alpha, wasm_i8x16_swizzle(now, wasm_i8x16_const(4, 4, 4, -1, 5, 5, 5, -1, 6,
+                                                                                           6, 6, -1, 7, 7, 7, -1))));
+    wasm_v128_store(
+        rgba + 8, wasm_v128_or(alpha, wasm_i8x16_swizzle(now, wasm_i8x16_const(8, 8, 8, -1, 9, 9, 9, -1, 10, 10, 10, -1,
+                                                                               11, 11, 11, -1))));
+    wasm_v128_store(rgba + 12,
+                    wasm_v128_or(alpha, wasm_i8x16_swizzle(now, wasm_i8x16_const(12, 12, 12, -1, 13, 13, 13, -1, 14, 14,
+                                                                                 14, -1, 15, 15, 15, -1))));
 }
 
 }  // namespace
 
 const PlotChange& ShownPlot::Update(const RasterCanvas& canvas) {
     const int width = canvas.Width(), height = canvas.Height();
-    const std::size_t rowBytes = static_cast<std::size_t>(width);
+    const std::size_t area = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     PlotChange& change = change_;
-    change.pixels.clear();
-    change.rows = 0;
-    change.rgba = nullptr;
-    if (width != change.width || height != change.height) {
+    change.boxes.clear();
+    const bool resized = width != change.width || height != change.height;
+    if (resized) {
         change.width = width;
         change.height = height;
-        grey_.assign(rowBytes * static_cast<std::size_t>(height), RasterCanvas::kWhite);
-        WholeRows(canvas, 0, height - 1);
-        return change;
+        grey_.assign(area, RasterCanvas::kWhite);
+        rgba_.assign(area, Rgba(RasterCanvas::kWhite));
     }
-    const std::size_t most = rowBytes * static_cast<std::size_t>(height) / kSparseShare;
-    int first = -1, last = -1;
-    for (int row = 0; row < height; ++row) {
-        const std::uint8_t* now = canvas.Pixels() + static_cast<std::size_t>(row) * canvas.Stride();
-        std::uint8_t* shown = grey_.data() + static_cast<std::size_t>(row) * rowBytes;
-        if (Same(now, shown, rowBytes)) continue;
-        if (first < 0) first = row;
-        last = row;
-        if (change.pixels.size() > most) continue;  // rows whole, below
-        // Sixteen pixels at a time here too: most of a changed row is as it was.
-        const std::uint32_t rowStart = static_cast<std::uint32_t>(row) * static_cast<std::uint32_t>(width);
-        int column = 0;
-        for (; column + 16 <= width; column += 16) {
-            for (unsigned bits = Differing16(now + column, shown + column); bits != 0; bits &= bits - 1) {
-                const int c = column + std::countr_zero(bits);
-                change.pixels.push_back((rowStart + static_cast<std::uint32_t>(c)) << 8 | now[c]);
+    change.rgba = rgba_.data();
+    for (int top = 0; top < height; top += kStripRows) {
+        const int bottom = std::min(height, top + kStripRows);
+        int left = width, right = 0;
+        for (int row = top; row < bottom; ++row) {
+            const std::size_t start = static_cast<std::size_t>(row) * static_cast<std::size_t>(width);
+            const std::uint8_t* now = canvas.Pixels() + static_cast<std::size_t>(row) * canvas.Stride();
+            std::uint8_t* shown = grey_.data() + start;
+            if (Same(now, shown, static_cast<std::size_t>(width))) continue;
+            std::uint32_t* words = rgba_.data() + start;
+            int column = 0;
+            for (; column + 16 <= width; column += 16) {
+                const unsigned differ =
+                    wasm_i8x16_bitmask(wasm_i8x16_ne(wasm_v128_load(now + column), wasm_v128_load(shown + column)));
+                if (differ == 0) continue;
+                left = std::min(left, column + std::countr_zero(differ));
+                right = std::max(right, column + 32 - std::countl_zero(differ));
+                Take16(now + column, shown + column, words + column);
+            }
+            for (; column < width; ++column) {
+                if (now[column] == shown[column]) continue;
+                left = std::min(left, column);
+                right = std::max(right, column + 1);
+                shown[column] = now[column];
+                words[column] = Rgba(now[column]);
             }
         }
-        for (; column < width; ++column) {
-            if (now[column] != shown[column])
-                change.pixels.push_back((rowStart + static_cast<std::uint32_t>(column)) << 8 | now[column]);
-        }
+        if (right > left) change.boxes.push_back({left, top, right - left, bottom - top});
     }
-    if (change.pixels.size() > most) {
-        change.pixels.clear();
-        WholeRows(canvas, first, last);
-        return change;
-    }
-    for (const std::uint32_t pixel : change.pixels) grey_[pixel >> 8] = static_cast<std::uint8_t>(pixel & 0xFF);
+    if (resized) change.boxes.assign(1, {0, 0, width, height});
     return change;
-}
-
-void ShownPlot::WholeRows(const RasterCanvas& canvas, int first, int last) {
-    const int width = canvas.Width();
-    const std::size_t rowBytes = static_cast<std::size_t>(width);
-    change_.top = first;
-    change_.rows = last - first + 1;
-    rgba_.resize(rowBytes * 4 * static_cast<std::size_t>(change_.rows));
-    std::uint8_t* to = rgba_.data();
-    for (int row = first; row <= last; ++row) {
-        const std::uint8_t* from = canvas.Pixels() + static_cast<std::size_t>(row) * canvas.Stride();
-        std::memcpy(grey_.data() + static_cast<std::size_t>(row) * rowBytes, from, rowBytes);
-        for (int column = 0; column < width; ++column, to += 4) {
-            to[0] = to[1] = to[2] = from[column];
-            to[3] = 255;
-        }
-    }
-    change_.rgba = rgba_.data();
 }
 
 }  // namespace cordalia::web

@@ -8,30 +8,33 @@
 
 namespace cordalia::web {
 
-// What the page needs to bring its copy of the plot up to date: the pixels
-// that changed since it was last shown, each as its index in the canvas
-// (row by row) times 256 plus its new grey; or, when many changed or the
-// canvas is new, the changed rows whole, as the RGBA a page's canvas takes.
-// A handler that draws curves on a cleared plot changes a few thousand
-// pixels, not the hundreds of thousands of the whole picture.
+// A box of the canvas, in its pixels.
+struct PlotBox {
+    int x, y, width, height;
+};
+
+// What the page's canvas needs to come up to date: the whole canvas in the
+// RGBA a page's canvas takes, kept in the module's memory so that the page's
+// drawing reads it where it lies, and the boxes of it that changed since it
+// was last shown. A handler that draws curves on a cleared plot changes a
+// few thousand pixels, not the million of the whole picture at twice the
+// density; the boxes, a strip of rows each, hold them and little else.
 struct PlotChange {
-    int width = 0, height = 0;           // the whole canvas
-    std::vector<std::uint32_t> pixels;   // index × 256 + grey, when sparse
-    int top = 0, rows = 0;               // the rows sent whole, when not
-    const std::uint8_t* rgba = nullptr;  // those rows
-    bool Empty() const { return pixels.empty() && rows == 0; }
+    int width = 0, height = 0;
+    const std::uint32_t* rgba = nullptr;  // row by row, red in the low byte
+    std::vector<PlotBox> boxes;
 };
 
 class ShownPlot {
 public:
-    // Compares the canvas with what was shown and makes the change.
+    // Compares the canvas with what was shown, brings the RGBA up to date
+    // and makes the change. A canvas of a new size changes everywhere: the
+    // page's canvas starts afresh with it.
     const PlotChange& Update(const RasterCanvas& canvas);
 
 private:
-    void WholeRows(const RasterCanvas& canvas, int first, int last);
-
     std::vector<std::uint8_t> grey_;  // what the page shows, row by row
-    std::vector<std::uint8_t> rgba_;  // rows sent whole
+    std::vector<std::uint32_t> rgba_;
     PlotChange change_;
 };
 

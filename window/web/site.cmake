@@ -8,7 +8,7 @@
 function(cordalia_web_site)
     get_property(programs GLOBAL PROPERTY CORDALIA_WEB_PROGRAMS)
     set(source "${PROJECT_SOURCE_DIR}/window/web/site")
-    set(shared index.html index.css index.js page.css page.js worker.js)
+    set(shared index.html index.css index.js page.css page.js plot_drawing.js worker.js)
     set(outputs)
     set(commands)
     foreach(file IN LISTS shared)

@@ -27,8 +27,8 @@ if (args.build) {
     }
 }
 // The picture after "Listo!": the handler's own time in the worker, and
-// the time from there to the picture on the page's canvas (making and
-// sending what changed, passing it over, putting it on the canvas); the
+// the time from there to the picture on the page's canvas, which the
+// worker draws on (finding what changed, putting it on the canvas); the
 // click's way to the worker is neither.
 if (args.site) {
     const server = await serve([args.site]);
@@ -51,22 +51,20 @@ if (args.site) {
                     document.getElementById('Command1').click();
                     const wait = () => {
                         if (window.cordaliaHandled > handled && window.cordaliaPlotShown > shown) {
-                            resolve({ total: window.cordaliaPlotShownAt - start, handler: window.cordaliaHandlerMs,
-                                      inbound: window.cordaliaHandlerStartedAt - start,
-                                      sending: window.cordaliaShowingMs, put: window.cordaliaPutMs });
+                            resolve({ handler: window.cordaliaHandlerMs, showing: window.cordaliaShowingMs,
+                                      put: window.cordaliaPutMs });
                         } else setTimeout(wait, 0);
                     };
                     wait(); })`));
             }
             const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
-            // The handler's own time leaves out its sending of the plot.
-            const own = median(rounds.map((r) => r.handler - r.sending));
-            const showing = median(rounds.map((r) => r.total - r.inbound - (r.handler - r.sending)));
+            // The handler's own time leaves out its showing of the plot.
+            const own = median(rounds.map((r) => r.handler - r.showing));
+            const showing = median(rounds.map((r) => r.showing));
             const part = (name) => median(rounds.map((r) => r[name])).toFixed(2);
             console.log(`default "Listo!" in cordalia-1024 at ${scale}: the handler's own ${own.toFixed(2)} ms; ` +
-                `showing its picture ${showing.toFixed(2)} ms (${(showing / own).toFixed(2)} × the handler's own: ` +
-                `rows made and sent ${part('sending')} ms, put on the canvas ${part('put')} ms, the rest passing ` +
-                `between threads), medians of ${rounds.length}`);
+                `showing its picture ${showing.toFixed(2)} ms (${(showing / own).toFixed(2)} × the handler's own; ` +
+                `of it, putting the change on the canvas ${part('put')} ms), medians of ${rounds.length}`);
         } finally {
             await browser.close();
         }

@@ -24,7 +24,7 @@ await withPage({ site: args.site, program, scale: from, label: `${program} from 
     const [width, height] = [1100, 760];
     const shown = await evaluate('window.cordaliaPlotShown');
     await page('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: to, mobile: false });
-    await s.waitFor(`window.cordaliaPlotShown > ${shown}`);
+    await s.waitFor(`window.cordaliaPlotShown > ${shown} && ${s.plotLanded}`);
     await s.frames();
     const kept = await canvas();
     const picture = await evaluate('window.cordaliaPicture');

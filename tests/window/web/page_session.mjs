@@ -25,6 +25,11 @@ export class Checks {
     }
 }
 
+// The worker's last frame of the plot has reached the page's canvas, which
+// takes its size from it.
+const plotLanded = `(() => { const c = document.getElementById('Picture1'), p = window.cordaliaPicture;
+    return !p || (c.width === p.squareWidth && c.height === p.squareHeight); })()`;
+
 // Runs body(session) on the program's page and ends the browser whatever
 // happens; the exit status says whether every check held.
 export async function withPage({ site, program, scale = 1, label, beforeLoad }, body) {
@@ -41,9 +46,11 @@ export async function withPage({ site, program, scale = 1, label, beforeLoad }, 
         await page('Page.navigate', { url: `${server.origin}/${program}.html` });
         const session = {
             ...browser, checks, origin: server.origin, served: server.requests, requested,
-            // The page has handled every event it was given.
+            plotLanded,
+            // The page has handled every event it was given, and the plot
+            // has landed.
             async settled(count, ms = 20000) {
-                return waitFor(`window.cordaliaHandled >= ${count} && window.cordaliaState === 'ready'`, ms);
+                return waitFor(`window.cordaliaHandled >= ${count} && window.cordaliaState === 'ready' && ${plotLanded}`, ms);
             },
             handled: () => evaluate('window.cordaliaHandled || 0'),
             // Two frames: the compositor has taken what the page last drew.

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // A page that cannot run its program says so in one Spanish sentence, and
-// shows no window, blank or half made: in a browser without WebAssembly
-// (made here by taking it away before the page's scripts run), and when its
-// module is refused.
+// shows no window, blank or half made: in a browser without WebAssembly or
+// without a canvas that a worker can draw on (made here by taking them away
+// before the page's scripts run), and when its module is refused.
 //   node page_unsupported_test.mjs --site <build/web/site> --program cordalia-1024
 import { options, withPage } from './page_session.mjs';
 
@@ -10,11 +10,20 @@ const args = options();
 const program = args.program;
 const cases = [
     {
+        name: 'noWebAssembly',
         label: `${program} without WebAssembly`,
         sentence: 'unsupported',
         beforeLoad: ({ page }) => page('Page.addScriptToEvaluateOnNewDocument', { source: 'delete globalThis.WebAssembly;' }),
     },
     {
+        name: 'noWorkerCanvas',
+        label: `${program} without a canvas that a worker can draw on`,
+        sentence: 'unsupported',
+        beforeLoad: ({ page }) => page('Page.addScriptToEvaluateOnNewDocument',
+            { source: 'delete HTMLCanvasElement.prototype.transferControlToOffscreen;' }),
+    },
+    {
+        name: 'notLoaded',
         label: `${program} with its module refused`,
         sentence: 'notLoaded',
         beforeLoad: async ({ page, on }) => {
@@ -23,7 +32,7 @@ const cases = [
         },
     },
 ];
-const which = cases.find((c) => c.sentence === args.case);
+const which = cases.find((c) => c.name === args.case);
 
 await withPage({ site: args.site, program, label: which.label, beforeLoad: which.beforeLoad }, async (s) => {
     const { checks, evaluate, waitFor } = s;

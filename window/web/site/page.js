@@ -52,7 +52,7 @@ function chooseFaces() {
     const failureText = document.getElementById('failureText');
 
     // The smallest modules that use SIMD128 and WebAssembly's exceptions,
-    // as the program's module does.
+    // as the program's module does; and a canvas that a worker can draw on.
     const simdModule = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 15, 1, 13, 0, 68, 0, 0,
         0, 0, 0, 0, 0, 0, 253, 20, 11];
     const exceptionsModule = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 13, 3, 1, 0, 0, 10, 11, 1,
@@ -60,6 +60,7 @@ function chooseFaces() {
     const canRun = () => {
         try {
             return typeof WebAssembly === 'object' && typeof Worker === 'function' &&
+                typeof HTMLCanvasElement.prototype.transferControlToOffscreen === 'function' &&
                 WebAssembly.validate(new Uint8Array(simdModule)) && WebAssembly.validate(new Uint8Array(exceptionsModule));
         } catch (error) {
             return false;
@@ -113,70 +114,14 @@ function chooseFaces() {
         next();
     };
 
-    // The page's copy of the plot's canvas, in the RGBA a page's canvas
-    // takes: each change is written into it, and only the boxes it touched
-    // are put on the screen again when the canvas is shown one to one.
-    const context = plot.getContext('2d', { alpha: false });
-    let image = null, words = null, boxes = [], shownAs = '';
-    const changePlot = ({ width, height, pixels, top, rows, band }) => {
-        if (!image || image.width !== width || image.height !== height) {
-            image = context.createImageData(width, height);
-            words = new Uint32Array(image.data.buffer);
-            shownAs = '';
-        }
-        if (rows > 0) {
-            image.data.set(new Uint8Array(band), top * width * 4);
-            boxes.push([0, top, width, rows]);
-            return;
-        }
-        // Strip by strip, each only across the columns that changed in it:
-        // curves leave most of their bounding box alone.
-        const strip = 32, strips = Math.ceil(height / strip);
-        const left = new Int32Array(strips).fill(width), right = new Int32Array(strips);
-        for (const pixel of pixels) {
-            const at = pixel >>> 8, grey = pixel & 255;
-            // Little-endian words: red is the low byte, alpha the high.
-            words[at] = 0xff000000 | grey << 16 | grey << 8 | grey;
-            const row = (at / width) | 0, column = at - row * width, s = (row / strip) | 0;
-            if (column < left[s]) left[s] = column;
-            if (column >= right[s]) right[s] = column + 1;
-        }
-        for (let s = 0; s < strips; s++) {
-            if (right[s] > left[s]) boxes.push([left[s], s * strip, right[s] - left[s], Math.min(strip, height - s * strip)]);
-        }
-    };
-    // The canvas on the screen as PlotSurface says: one canvas pixel to one
-    // device pixel at the canvas's density; at another, until the next clear
-    // takes it up, the square white and the picture scaled over it.
-    let scaled = null;
-    const showPicture = (picture) => {
-        const started = performance.now();
+    // The worker draws the plot on its canvas, handed over to it: its
+    // pixels are device pixels, shown at its size over the density.
+    const showPicture = ({ picture, putMs, shownAt }) => {
         const { density, squareWidth, squareHeight } = picture;
         plot.style.width = `${squareWidth / density}px`;
         plot.style.height = `${squareHeight / density}px`;
-        if (plot.width !== squareWidth || plot.height !== squareHeight) {
-            plot.width = squareWidth;
-            plot.height = squareHeight;
-            shownAs = '';
-        }
-        const as = JSON.stringify(picture);
-        if (picture.oneToOne) {
-            if (as !== shownAs) boxes = [[0, 0, image.width, image.height]];
-            for (const [x, y, w, h] of boxes) context.putImageData(image, 0, 0, x, y, w, h);
-        } else if (as !== shownAs || boxes.length > 0) {
-            if (!scaled) scaled = document.createElement('canvas');
-            scaled.width = image.width;
-            scaled.height = image.height;
-            scaled.getContext('2d').putImageData(image, 0, 0);
-            context.fillStyle = '#ffffff';
-            context.fillRect(0, 0, squareWidth, squareHeight);
-            context.imageSmoothingEnabled = picture.smooth;
-            context.drawImage(scaled, 0, 0, picture.width, picture.height);
-        }
-        boxes = [];
-        shownAs = as;
-        window.cordaliaPutMs = performance.now() - started;
-        window.cordaliaPlotShownAt = performance.now();
+        window.cordaliaPutMs = putMs;
+        window.cordaliaPlotShownAt = shownAt - performance.timeOrigin;
         window.cordaliaPlotShown = (window.cordaliaPlotShown || 0) + 1;
         window.cordaliaPicture = picture;
     };
@@ -198,9 +143,6 @@ function chooseFaces() {
             case 'caption':
                 document.getElementById(data.name).textContent = data.text;
                 break;
-            case 'plot':
-                changePlot(data);
-                break;
             case 'picture':
                 showPicture(data);
                 break;
@@ -217,7 +159,6 @@ function chooseFaces() {
                 handled.push(inFlight.kind);
                 window.cordaliaHandlerMs = data.handlerMs;
                 window.cordaliaShowingMs = data.showingMs;
-                window.cordaliaHandlerStartedAt = data.startedAt - performance.timeOrigin;
                 window.cordaliaHandled = handled.length;
                 if (window.cordaliaState !== 'ready') {
                     window.cordaliaState = 'ready';
@@ -239,7 +180,9 @@ function chooseFaces() {
         watchDensity();
     }, { once: true });
     watchDensity();
-    worker.postMessage({ kind: 'start', name: form.dataset.program, decimalMark, density: window.devicePixelRatio || 1 });
+    const canvas = plot.transferControlToOffscreen();
+    worker.postMessage({ kind: 'start', name: form.dataset.program, decimalMark, density: window.devicePixelRatio || 1,
+                         canvas }, [canvas]);
 
     failure.addEventListener('close', () => {
         if (focusAfterBox) focusField(focusAfterBox);
