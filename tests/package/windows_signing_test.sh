@@ -5,8 +5,9 @@
 # CORDALIA_SIGN_PASSWORD, the maker signs both programs (in the archive
 # and as installed), the uninstaller that the installer writes, the
 # installer and the MSI, each signature good for osslsigncode verify with
-# that certificate as its root. The build's own packages, made without a
-# certificate, carry no signature at all.
+# that certificate as its root, and no file of the password left behind.
+# The build's own packages, made without a certificate, carry no signature
+# at all.
 # Usage: windows_signing_test.sh <make_windows_package.sh> <settings> <zip> <setup.exe> <msi>
 set -euo pipefail
 
@@ -34,13 +35,17 @@ openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Prueba de firma de 
     -keyout "$work/key.pem" -out "$work/certificate.pem" >/dev/null 2>&1
 openssl pkcs12 -export -inkey "$work/key.pem" -in "$work/certificate.pem" -out "$work/certificate.p12" \
     -passout pass:contraseña-de-prueba
-mkdir "$work/out"
+mkdir "$work/out" "$work/tmp"
 (. "$settings" && cp "$input_1024" "$input_800" "$work/")
-if ! CORDALIA_SIGN_PKCS12="$work/certificate.p12" CORDALIA_SIGN_PASSWORD=contraseña-de-prueba \
+if ! TMPDIR="$work/tmp" CORDALIA_SIGN_PKCS12="$work/certificate.p12" CORDALIA_SIGN_PASSWORD=contraseña-de-prueba \
     "$maker" "$settings" "$work/out" "$work/$(. "$settings" && basename "$input_1024")" \
     "$work/$(. "$settings" && basename "$input_800")" >"$work/maker.log" 2>&1; then
     cat "$work/maker.log"
     fail "the maker could not sign the packages"
+fi
+if grep -rlF contraseña-de-prueba "$work/tmp" >"$work/left.log"; then
+    fail "the password was left in:"
+    sed 's/^/    /' "$work/left.log"
 fi
 signed_zip=$(ls "$work/out/"*.zip) signed_setup=$(ls "$work/out/"*-setup.exe) signed_msi=$(ls "$work/out/"*.msi)
 mkdir "$work/signed"
