@@ -48,16 +48,16 @@
 // with AVX2:
 //   - the canvas: line 3 (the real run, lanes) against line 4 (the same
 //     traces one after another on the same canvas) and line 5 (the plain
-//     path, every segment rasterised): AVX2 5.1 against 0.78 and 0.42.
-//   - the lane code: lines 2 (nothing drawn) and 3 for each code: AVX2 5.8
-//     and 5.1, baseline 2.6 and 2.4, portable 2.0 and 1.4.
-//   - one pack or two: line 2 against its "one pack" line: AVX2 5.8 against
-//     3.1, baseline 2.6 against 2.0.
+//     path, every segment rasterised): AVX2 5.3 against 0.78 and 0.42.
+//   - the lane code: lines 2 (nothing drawn) and 3 for each code: AVX2 5.9
+//     and 5.3, baseline 2.9 and 2.7, portable 2.1 and 1.4.
+//   - one pack or two: line 2 against its "one pack" line: AVX2 5.9 against
+//     3.1, baseline 2.9 against 2.1.
 //   - the calm boxes: line 3 stays near line 2; without them the AVX2 real
 //     run falls to 0.55, and CalmBoxes.SpareAlmostEveryStepADrawing
 //     (tests/plot/raster_lanes_test.cpp) fails.
 //   The default sheet's short run (96 344 steps) draws more per step: line 3
-//   for AVX2 is 2.8 at 533 px and 1.9 at 1066 px.
+//   for AVX2 is 2.9 at 533 px and 2.0 at 1066 px.
 //
 // The picture stays that of the plain path by keeping to these, each guarded
 // by the tests named:

@@ -86,9 +86,13 @@ CORDALIA_LANE_INLINE CubicTerms<typename Pack::Value> Broadcast(const CubicCoeff
 //
 // Each lane also keeps a calm box: plane points that pass the escape test
 // and for which the painter has nothing to do. One comparison of all lanes
-// with their boxes settles most steps; a lane whose new point leaves its
-// box (or is not finite) is then looked at alone, as one trace would look
-// at it: the overflow test, the escape tests, and the painter.
+// with their boxes settles most steps, two at a time: the lower and the
+// upper of each coordinate over the points of both steps. When a lane's
+// point leaves its box (or is not finite) at either, the lanes go back to
+// the first of the two steps at which one did, and each lane whose point
+// left there is looked at alone, as one trace would look at it: the
+// overflow test, the escape tests, and the painter. Two steps a comparison
+// only in packs of two lanes (kTwoStepsACompare).
 //
 // A failure anywhere is thrown as the Failure at hand, which need not be
 // the one that tracing one trace after another would meet first: the
@@ -99,6 +103,11 @@ public:
     static constexpr int kLanes = kPacks * Pack::kWidth;
     using Value = typename Pack::Value;
     using Mask = typename Pack::Mask;
+    // Measured on a long run with nothing drawn: two steps a comparison made
+    // the two-lane packs 9 % (SSE2) and 12 % (SIMD128, in the web build)
+    // faster, and the four-lane ones (AVX2, portable) 4 % and 8 % slower;
+    // those compare each step.
+    static constexpr bool kTwoStepsACompare = Pack::kWidth == 2;
 
     CORDALIA_LANE_INLINE EulerLanes(const LaneSettings& settings, std::span<const SeedOffsets> seeds, Painter& painter)
         : settings_(settings),
@@ -135,37 +144,74 @@ public:
         for (;;) {
             std::int64_t end = NextEnd();
             if (end == kIdle) return steps_;
+            // Whether the point before the last step is still to be compared
+            // with its box; x_ and y_ hold the points compared last, to
+            // which the lanes go back if one left its box at the first step.
+            bool pending = false;
             while (now_ < end) {
                 Value oldX[kPacks], oldY[kPacks];
-                Mask calm[kPacks];
                 ForEachPack<kPacks>([&](auto r) {
                     oldX[r] = x[r];
                     oldY[r] = y[r];
                     const FieldValueOf<Value> f = EvaluateField(c, x[r], y[r]);
                     x[r] = x[r] + (f.p * h) * d[r];
                     y[r] = y[r] + (f.q * h) * d[r];
-                    calm[r] = InBoxes(r * Pack::kWidth, x[r], y[r]);
                 });
                 ++now_;
-                Mask allCalm = calm[0];
-                ForEachPack<kPacks>([&](auto r) { allCalm = allCalm & calm[r]; });
-                if (!Pack::All(allCalm)) [[unlikely]] {
-                    store();
-                    ForEachPack<kPacks>([&](auto r) {
-                        Pack::Store(oldX_ + r * Pack::kWidth, oldX[r]);
-                        Pack::Store(oldY_ + r * Pack::kWidth, oldY[r]);
-                    });
-                    bool restarted = false;
-                    ForEachPack<kPacks>([&](auto r) {
-                        for (unsigned bits = Pack::Lanes(~calm[r]); bits != 0; bits &= bits - 1) {
-                            restarted = Settle(r * Pack::kWidth + std::countr_zero(bits)) || restarted;
-                        }
-                    });
-                    load();
-                    if (restarted) {
-                        end = NextEnd();
-                        if (end == kIdle) return steps_;
+                if (kTwoStepsACompare && !pending && now_ < end) {
+                    pending = true;
+                    continue;
+                }
+                // With nothing pending, the point before the step is one
+                // compared already, or looked at, and the box the painter
+                // gave then need not hold it: that only sends a calm step to
+                // the look below.
+                Mask calm[kPacks];
+                ForEachPack<kPacks>([&](auto r) {
+                    if constexpr (kTwoStepsACompare) {
+                        calm[r] = InBoxes(r * Pack::kWidth, Pack::Lower(oldX[r], x[r]), Pack::Upper(oldX[r], x[r]),
+                                          Pack::Lower(oldY[r], y[r]), Pack::Upper(oldY[r], y[r]));
+                    } else {
+                        calm[r] = InBoxes(r * Pack::kWidth, x[r], y[r]);
                     }
+                });
+                const bool twoSteps = pending;
+                pending = false;
+                if (Pack::All(AllOf(calm))) [[likely]] {
+                    if constexpr (kTwoStepsACompare) store();
+                    continue;
+                }
+                if (twoSteps) {
+                    ForEachPack<kPacks>([&](auto r) { calm[r] = InBoxes(r * Pack::kWidth, oldX[r], oldY[r]); });
+                }
+                if (twoSteps && !Pack::All(AllOf(calm))) {
+                    // A lane left its box at the first of the two steps: the
+                    // lanes go back to it, and take the second after the look.
+                    --now_;
+                    ForEachPack<kPacks>([&](auto r) {
+                        x[r] = oldX[r];
+                        y[r] = oldY[r];
+                        oldX[r] = Pack::Load(x_ + r * Pack::kWidth);
+                        oldY[r] = Pack::Load(y_ + r * Pack::kWidth);
+                    });
+                } else if (kTwoStepsACompare) {
+                    ForEachPack<kPacks>([&](auto r) { calm[r] = InBoxes(r * Pack::kWidth, x[r], y[r]); });
+                }
+                store();
+                ForEachPack<kPacks>([&](auto r) {
+                    Pack::Store(oldX_ + r * Pack::kWidth, oldX[r]);
+                    Pack::Store(oldY_ + r * Pack::kWidth, oldY[r]);
+                });
+                bool restarted = false;
+                ForEachPack<kPacks>([&](auto r) {
+                    for (unsigned bits = Pack::Lanes(~calm[r]); bits != 0; bits &= bits - 1) {
+                        restarted = Settle(r * Pack::kWidth + std::countr_zero(bits)) || restarted;
+                    }
+                });
+                load();
+                if (restarted) {
+                    end = NextEnd();
+                    if (end == kIdle) return steps_;
                 }
             }
             store();
@@ -189,9 +235,18 @@ private:
 
     // Which lanes of the pack from lane first have their points in their
     // boxes. A NaN is in no box.
-    CORDALIA_LANE_INLINE Mask InBoxes(int first, Value x, Value y) const {
-        return (x >= Pack::Load(lowX_ + first)) & (x <= Pack::Load(highX_ + first)) & (y >= Pack::Load(lowY_ + first)) &
-               (y <= Pack::Load(highY_ + first));
+    CORDALIA_LANE_INLINE Mask InBoxes(int first, Value x, Value y) const { return InBoxes(first, x, x, y, y); }
+    // The same for two points at once, from the lower and upper of their
+    // coordinates (Pack::Lower and Pack::Upper): false where either is a NaN.
+    CORDALIA_LANE_INLINE Mask InBoxes(int first, Value lowerX, Value upperX, Value lowerY, Value upperY) const {
+        return (lowerX >= Pack::Load(lowX_ + first)) & (upperX <= Pack::Load(highX_ + first)) &
+               (lowerY >= Pack::Load(lowY_ + first)) & (upperY <= Pack::Load(highY_ + first));
+    }
+
+    CORDALIA_LANE_INLINE static Mask AllOf(const Mask (&masks)[kPacks]) {
+        Mask all = masks[0];
+        ForEachPack<kPacks>([&](auto r) { all = all & masks[r]; });
+        return all;
     }
 
     CORDALIA_LANE_INLINE void Keep(int lane, const PlaneBox& box) {

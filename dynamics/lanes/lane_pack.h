@@ -37,6 +37,12 @@ concept LanePack = requires(typename Pack::Value v, typename Pack::Mask m, doubl
     // the lanes where they hold; masks meet with & and turn over with ~.
     { v <= v } -> std::same_as<typename Pack::Mask>;
     { v >= v } -> std::same_as<typename Pack::Mask>;
+    // Lane by lane a < b ? a : b and a < b ? b : a: the lower and the upper
+    // of two numbers, where Lower is a NaN if b is and Upper if a is, so
+    // that comparing both with a range holds only where both numbers are in
+    // it and neither is a NaN.
+    { Pack::Lower(v, v) } -> std::same_as<typename Pack::Value>;
+    { Pack::Upper(v, v) } -> std::same_as<typename Pack::Value>;
     { m & m } -> std::same_as<typename Pack::Mask>;
     { ~m } -> std::same_as<typename Pack::Mask>;
     // The mask as bits, bit i for lane i; and whether it holds in every lane.
@@ -67,6 +73,12 @@ struct ArrayPack {
     }
     static void Store(double* to, Value v) { std::memcpy(to, v.lane, sizeof v.lane); }
     static unsigned Lanes(Mask m) { return m.bits; }
+    static Value Lower(Value a, Value b) {
+        return Each(a, b, [](double l, double r) { return l < r ? l : r; });
+    }
+    static Value Upper(Value a, Value b) {
+        return Each(a, b, [](double l, double r) { return l < r ? r : l; });
+    }
     static bool All(Mask m) { return m.bits == (1u << kWidth) - 1; }
 
     friend Value operator+(Value a, Value b) {
@@ -141,6 +153,20 @@ struct VectorPack {
         return v;
     }
     CORDALIA_LANE_INLINE static void Store(double* to, Value v) { std::memcpy(to, &v, sizeof v); }
+    // SSE2's minpd and maxpd are these, with the NaN taken from the second
+    // operand; GCC spells the comparison out as four operations instead.
+    CORDALIA_LANE_INLINE static Value Lower(Value a, Value b) {
+#if defined(__SSE2__)
+        if constexpr (kLanes == 2) return _mm_min_pd(a, b);
+#endif
+        return a < b ? a : b;
+    }
+    CORDALIA_LANE_INLINE static Value Upper(Value a, Value b) {
+#if defined(__SSE2__)
+        if constexpr (kLanes == 2) return _mm_max_pd(b, a);
+#endif
+        return a < b ? b : a;
+    }
     // Bit i set where lane i of the mask is.
     CORDALIA_LANE_INLINE static unsigned Lanes(Mask m) {
 #if defined(__SSE2__)
