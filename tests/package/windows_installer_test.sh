@@ -157,8 +157,8 @@ wait_for_wine "after installing into another folder"
 expect_status "installing into a second folder" 5 "$status"
 [ -e "$drive_c/Otra" ] && fail "the refused second installation made C:\\Otra"
 state "$default_dir" >"$work/second-after.txt"
-diff "$work/second-before.txt" "$work/second-after.txt" >/dev/null ||
-    fail "the refused second installation changed the first"
+diff "$work/second-before.txt" "$work/second-after.txt" >"$work/second.diff" ||
+    { fail "the refused second installation changed the first:"; sed 's/^/    /' "$work/second.diff"; }
 uninstall_cleanly "the first installation"
 nothing_installed "the first installation uninstalled" "$default_dir"
 
@@ -206,7 +206,8 @@ state "$default_dir" >"$work/upgrade-before.txt"
 status=$(install "$setup" "$default_dir")
 expect_status "upgrading with cordalia-vieja open" 3 "$status"
 state "$default_dir" >"$work/upgrade-after.txt"
-diff "$work/upgrade-before.txt" "$work/upgrade-after.txt" >/dev/null || fail "the refused upgrade changed the installation"
+diff "$work/upgrade-before.txt" "$work/upgrade-after.txt" >"$work/upgrade.diff" ||
+    { fail "the refused upgrade changed the installation:"; sed 's/^/    /' "$work/upgrade.diff"; }
 close_programs
 status=$(install "$setup" "$default_dir")
 wait_for_wine "after the upgrade"
@@ -221,7 +222,8 @@ status=$(install "$older/setup.exe" "$default_dir")
 wait_for_wine "after the downgrade"
 expect_status "installing the older build over the newer one with /S" 6 "$status"
 state "$default_dir" >"$work/downgrade-after.txt"
-diff "$work/downgrade-before.txt" "$work/downgrade-after.txt" >/dev/null || fail "the refused downgrade changed the installation"
+diff "$work/downgrade-before.txt" "$work/downgrade-after.txt" >"$work/downgrade.diff" ||
+    { fail "the refused downgrade changed the installation:"; sed 's/^/    /' "$work/downgrade.diff"; }
 uninstall_cleanly "the upgraded installation"
 
 echo "== nothing left"
