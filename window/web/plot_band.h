@@ -14,9 +14,9 @@ struct PlotBox {
 };
 
 // What the page's canvas needs to come up to date: the whole canvas in the
-// RGBA a page's canvas takes, kept in the module's memory so that the page's
-// drawing reads it where it lies, and the boxes of it that changed since it
-// was last shown. A handler that draws curves on a cleared plot changes a
+// RGBA a page's canvas takes, kept in the module's memory so that the
+// worker, which draws on that canvas, reads it where it lies; and the boxes
+// of it that changed since it was last shown. A handler that draws curves on a cleared plot changes a
 // few thousand pixels, not the million of the whole picture at twice the
 // density; the boxes, a strip of rows each, hold them and little else.
 struct PlotChange {
