@@ -162,40 +162,37 @@ public:
                     pending = true;
                     continue;
                 }
-                // With nothing pending, the point before the step is one
-                // compared already, or looked at, and the box the painter
-                // gave then need not hold it: that only sends a calm step to
-                // the look below.
-                Mask calm[kPacks];
-                ForEachPack<kPacks>([&](auto r) {
-                    if constexpr (kTwoStepsACompare) {
-                        calm[r] = InBoxes(r * Pack::kWidth, Pack::Lower(oldX[r], x[r]), Pack::Upper(oldX[r], x[r]),
-                                          Pack::Lower(oldY[r], y[r]), Pack::Upper(oldY[r], y[r]));
-                    } else {
-                        calm[r] = InBoxes(r * Pack::kWidth, x[r], y[r]);
-                    }
-                });
+                // Two steps pending: both points in one test; otherwise the
+                // new point alone.
                 const bool twoSteps = pending;
                 pending = false;
+                Mask calm[kPacks];
+                ForEachPack<kPacks>([&](auto r) {
+                    calm[r] = twoSteps
+                                  ? InBoxes(r * Pack::kWidth, Pack::Lower(oldX[r], x[r]), Pack::Upper(oldX[r], x[r]),
+                                            Pack::Lower(oldY[r], y[r]), Pack::Upper(oldY[r], y[r]))
+                                  : InBoxes(r * Pack::kWidth, x[r], y[r]);
+                });
                 if (Pack::All(AllOf(calm))) [[likely]] {
                     if constexpr (kTwoStepsACompare) store();
                     continue;
                 }
                 if (twoSteps) {
                     ForEachPack<kPacks>([&](auto r) { calm[r] = InBoxes(r * Pack::kWidth, oldX[r], oldY[r]); });
-                }
-                if (twoSteps && !Pack::All(AllOf(calm))) {
-                    // A lane left its box at the first of the two steps: the
-                    // lanes go back to it, and take the second after the look.
-                    --now_;
-                    ForEachPack<kPacks>([&](auto r) {
-                        x[r] = oldX[r];
-                        y[r] = oldY[r];
-                        oldX[r] = Pack::Load(x_ + r * Pack::kWidth);
-                        oldY[r] = Pack::Load(y_ + r * Pack::kWidth);
-                    });
-                } else if (kTwoStepsACompare) {
-                    ForEachPack<kPacks>([&](auto r) { calm[r] = InBoxes(r * Pack::kWidth, x[r], y[r]); });
+                    if (Pack::All(AllOf(calm))) {
+                        ForEachPack<kPacks>([&](auto r) { calm[r] = InBoxes(r * Pack::kWidth, x[r], y[r]); });
+                    } else {
+                        // A lane left its box at the first of the two steps:
+                        // the lanes go back to it, and take the second after
+                        // the look.
+                        --now_;
+                        ForEachPack<kPacks>([&](auto r) {
+                            x[r] = oldX[r];
+                            y[r] = oldY[r];
+                            oldX[r] = Pack::Load(x_ + r * Pack::kWidth);
+                            oldY[r] = Pack::Load(y_ + r * Pack::kWidth);
+                        });
+                    }
                 }
                 store();
                 ForEachPack<kPacks>([&](auto r) {
